@@ -1,0 +1,169 @@
+// The message loop and the application-wide key handling of Windows: menu shortcuts first, then
+// the dialog keys (Enter, Escape, F1), then the focused control; Alt+F4 closes the active window.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+#include <deque>
+
+#include "platform/qt/qt_peer.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/win/drives.h"
+
+namespace {
+int gHintPause = 800;
+
+// The classic look, with the tool tip delay taken from the application's hint pause.
+class KodraneStyle : public QProxyStyle {
+ public:
+  KodraneStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return gHintPause;
+    if (hint == SH_ToolTip_FallAsleepDelay) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
+TForm* FormOfWidget(QWidget* w) {
+  for (TControl* c = ControlOf(w); c; c = c->Parent())
+    if (auto* f = dynamic_cast<TForm*>(c)) return f;
+  return nullptr;
+}
+
+bool FocusWantsKey(QWidget* focus, WORD key) {
+  TControl* c = ControlOf(focus);
+  if (auto* memo = dynamic_cast<TMemo*>(c)) return key == VK_RETURN && memo->WantReturns;
+  if (!c) return true;  // a Qt widget of a platform dialog handles its own keys
+  TMessage m{CM_WANTSPECIALKEY, key, 0, 0};
+  c->WndProc(m);
+  return m.Result != 0;
+}
+
+class KeyFilter : public QObject {
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || w != QApplication::focusWidget() && w != QApplication::activeWindow()) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    TForm* form = FormOfWidget(QApplication::activeWindow());
+    if (!form) return false;
+    WORD key = VirtualKeyOf(ke->key(), ke->text());
+    TShiftState shift = ShiftOf(ke->modifiers()) & (ssShift | ssCtrl | ssAlt);
+    if (!key) return false;
+    if (key == VK_F4 && shift == ssAlt) {
+      form->CloseRequested();
+      return true;
+    }
+    if (form->IsShortCut(ShortCut(key, shift))) return true;
+    if (form->KeyPreview && form->OnKeyDown) {
+      WORD k = key;
+      form->OnKeyDown(form, k, shift);
+      if (k == 0) return true;
+    }
+    if ((key == VK_RETURN || key == VK_ESCAPE || key == VK_F1) && !FocusWantsKey(QApplication::focusWidget(), key))
+      return form->DialogKey(key, shift);
+    return false;
+  }
+};
+
+struct Posted {
+  HWND wnd;
+  UINT msg;
+  WPARAM w;
+  LPARAM l;
+};
+std::deque<Posted> gPosted;
+bool gQuit = false;
+}  // namespace
+
+void InitPlatform(int argc, char** argv) {
+  static int sArgc = argc;
+  if (!QApplication::instance()) {
+    QApplication::setDesktopSettingsAware(false);
+    new QApplication(sArgc, argv);
+  }
+  QApplication::setStyle(new KodraneStyle);
+  QPalette pal = QApplication::style()->standardPalette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  pal.setColor(QPalette::Button, QColor(192, 192, 192));
+  pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  pal.setColor(QPalette::HighlightedText, Qt::white);
+  QApplication::setPalette(pal);
+  QApplication::setFont(ToQFont([] {
+    TFont f;
+    f.SetName("MS Sans Serif");
+    f.SetHeight(-11);
+    return f;
+  }()));
+  QApplication::setQuitOnLastWindowClosed(false);
+  static KeyFilter filter;
+  qApp->installEventFilter(&filter);
+  EnsureWindowsInstallation();
+  if (!Application) Application = new TApplication;
+  if (!Screen) Screen = new TScreen;
+  gQuit = false;
+}
+
+void QuitMessageLoop() {
+  gQuit = true;
+  QApplication::exit(0);
+}
+
+void TApplication::Run() {
+  if (mainForm_ && !terminated_) {
+    mainForm_->Show();
+    if (!terminated_) QApplication::exec();
+  }
+}
+
+void TApplication::ProcessMessages() {
+  QApplication::sendPostedEvents();
+  QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::HandleMessage() {
+  QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
+void TApplication::SetHintPause(int ms) {
+  hintPause_ = ms;
+  gHintPause = ms;
+}
+
+BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) {
+  gPosted.push_back({wnd, msg, w, l});
+  QTimer::singleShot(0, [] {
+    if (gPosted.empty()) return;
+    Posted p = gPosted.front();
+    gPosted.pop_front();
+    Application->Guarded([&] { p.wnd->Perform(p.msg, p.w, p.l); });
+  });
+  return 1;
+}
+
+int TScreen::Width() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 640;
+}
+
+int TScreen::Height() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 480;
+}
+
+TForm* TScreen::ActiveForm() const { return FormOfWidget(QApplication::activeWindow()); }
+
+TWinControl* TScreen::ActiveControl() const {
+  return dynamic_cast<TWinControl*>(ControlOf(QApplication::focusWidget()));
+}
+
+void TScreen::SetCursor(int c) {
+  cursor_ = c;
+  QApplication::restoreOverrideCursor();
+  if (c == crHourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);
+}

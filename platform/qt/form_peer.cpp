@@ -1,0 +1,207 @@
+// A form is a top-level window: its menu bar above a client area that holds the controls.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/qt/canvas_peer.h"
+#include "platform/qt/menu_peer.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/vcl/forms.h"
+
+namespace {
+constexpr int kCaption = 20;
+
+int FrameOf(int borderStyle) {
+  switch (borderStyle) {
+    case bsNone: return 0;
+    case bsSingle: case bsToolWindow: return 1;
+    default: return 4;
+  }
+}
+
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(TForm* form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    setMouseTracking(true);
+  }
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(form_->Color()));
+    if (form_->OnPaint) Application->Guarded([this] { form_->OnPaint(form_); });
+  }
+  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(form_, e); }
+  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(form_, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    peer_events::MouseRelease(form_, e, rect().contains(e->position().toPoint()));
+  }
+  void enterEvent(QEnterEvent*) override { peer_events::Enter(form_); }
+  void contextMenuEvent(QContextMenuEvent* e) override { peer_events::ContextMenu(form_, e); }
+ private:
+  TForm* form_;
+};
+
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
+    client_ = new ClientArea(form, this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+  ClientArea* client() const { return client_; }
+  int MenuHeight() const { return menuBar ? menuBar->sizeHint().height() : 0; }
+  // Menu bar on top, client area below; done by hand so sizes hold before the window is shown.
+  void LayoutChildren() {
+    int mh = MenuHeight();
+    if (menuBar) menuBar->setGeometry(0, 0, width(), mh);
+    client_->setGeometry(0, mh, width(), std::max(0, height() - mh));
+  }
+  QMenuBar* menuBar = nullptr;
+  bool syncing = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    form_->CloseRequested();
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) {
+      if (isActiveWindow()) form_->Activated();
+      else form_->Deactivated();
+    }
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    LayoutChildren();
+    if (!syncing) {
+      int frame = FrameOf(form_->BorderStyle());
+      int caption = form_->BorderStyle() == bsNone ? 0 : kCaption;
+      form_->Resized(width() + 2 * frame, height() + caption + 2 * frame);
+    } else {
+      form_->AlignControls();
+    }
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!peer_events::KeyPress(form_, e)) QWidget::keyPressEvent(e);
+  }
+ private:
+  TForm* form_;
+  ClientArea* client_;
+};
+
+class QtFormPeer : public QtControlPeer, public FormPeer {
+ public:
+  explicit QtFormPeer(TForm* form) : QtControlPeer(form, new FormWindow(form)), form_(form) {}
+  FormWindow* window() const { return static_cast<FormWindow*>(widget_.data()); }
+  QWidget* clientWidget() const override { return window()->client(); }
+
+  void SetBounds(int left, int top, int width, int height) override {
+    int frame = FrameOf(form_->BorderStyle());
+    int caption = form_->BorderStyle() == bsNone ? 0 : kCaption;
+    window()->syncing = true;
+    window()->setGeometry(left + frame, top + caption + frame, std::max(1, width - 2 * frame),
+                          std::max(1, height - caption - 2 * frame));
+    window()->syncing = false;
+    window()->LayoutChildren();
+    if (fixedSize_) window()->setFixedSize(window()->size());
+  }
+  void SetVisible(bool) override {}
+  void SetText(const std::string& text) override {
+    window()->setWindowTitle(ToQ(text));
+    window()->setAccessibleName(ToQ(text));
+  }
+  void SetParentPeer(ControlPeer*) override {}
+  TPoint ClientToScreen(TPoint p) const override {
+    QPoint g = window()->client()->mapToGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+  }
+
+  void SetMenuBar(TMenu* menu) override {
+    QMenuBar*& bar = window()->menuBar;
+    if (bar) {
+      bar->hide();
+      bar->setParent(nullptr);
+    }
+    bar = menu ? static_cast<QtMenuPeer*>(menu->Peer())->bar() : nullptr;
+    if (bar) {
+      bar->setParent(window());
+      bar->show();
+    }
+    window()->LayoutChildren();
+  }
+  void SetBorder(int borderStyle, unsigned icons) override {
+    Qt::WindowFlags f = Qt::Window;
+    if (borderStyle == bsNone) f |= Qt::FramelessWindowHint;
+    else if (borderStyle == bsDialog || borderStyle == bsSingle || borderStyle == bsToolWindow) {
+      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (icons & biSystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (borderStyle == bsSingle && (icons & biMinimize)) f |= Qt::WindowMinimizeButtonHint;
+    } else {
+      f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (icons & biMinimize) f |= Qt::WindowMinimizeButtonHint;
+      if (icons & biMaximize) f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (stayOnTop_) f |= Qt::WindowStaysOnTopHint;
+    flags_ = f;
+    fixedSize_ = borderStyle != bsSizeable && borderStyle != bsSizeToolWin;
+    ApplyFlags();
+  }
+  void SetStayOnTop(bool onTop) override {
+    stayOnTop_ = onTop;
+    flags_.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    ApplyFlags();
+  }
+  void ShowWindow(bool activate) override {
+    window()->show();
+    if (activate) {
+      window()->raise();
+      window()->activateWindow();
+    }
+  }
+  void HideWindow() override { window()->hide(); }
+  bool IsActive() const override { return window()->isActiveWindow(); }
+  void RunModal() override {
+    window()->setWindowModality(Qt::ApplicationModal);
+    window()->hide();
+    window()->show();
+    window()->raise();
+    window()->activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    window()->setWindowModality(Qt::NonModal);
+  }
+  void EndModal() override {
+    if (loop_) loop_->quit();
+  }
+  void SetIcon(const TBitmap* icon) override {
+    if (icon && icon->image()) window()->setWindowIcon(QIcon(QPixmap::fromImage(icon->image()->image)));
+  }
+  void Maximize() override { window()->showMaximized(); }
+
+ private:
+  void ApplyFlags() {
+    bool wasVisible = window()->isVisible();
+    window()->setWindowFlags(flags_);
+    if (fixedSize_) window()->setFixedSize(window()->size());
+    else {
+      window()->setMinimumSize(0, 0);
+      window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (wasVisible) window()->show();
+  }
+  TForm* form_;
+  QEventLoop* loop_ = nullptr;
+  Qt::WindowFlags flags_ = Qt::Window;
+  bool stayOnTop_ = false;
+  bool fixedSize_ = false;
+};
+}  // namespace
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm* form) { return std::make_unique<QtFormPeer>(form); }

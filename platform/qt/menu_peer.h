@@ -1,0 +1,35 @@
+#pragma once
+#include <QMenuBar>
+#include <QPointer>
+#include <map>
+
+#include "platform/vcl/menus.h"
+#include "platform/vcl/peers.h"
+
+class QAction;
+class QMenu;
+
+// Main menus become a menu bar; a top-level item whose caption starts with a backspace stands at
+// the right end, as Windows places it. Pop-up menus become a QMenu.
+class QtMenuPeer : public MenuPeer {
+ public:
+  explicit QtMenuPeer(TMenu* menu);
+  ~QtMenuPeer() override;
+  void Update(TMenuItem* item) override;
+  void Popup(int x, int y) override;
+  // The bar of a main menu (built on first use).
+  QMenuBar* bar();
+  QMenu* menuOf(TMenuItem* item) const;
+  QAction* actionOf(TMenuItem* item) const;
+
+ private:
+  void Rebuild();
+  void Fill(QWidget* target, TMenuItem* parent);
+  void Apply(TMenuItem* item, QAction* action);
+  TMenu* menu_;
+  QPointer<QMenuBar> bar_;
+  QPointer<QMenuBar> corner_;
+  QPointer<QMenu> popup_;
+  std::map<TMenuItem*, QAction*> actions_;
+  std::map<TMenuItem*, QMenu*> menus_;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// The class library's string lists. Document files are read and written through LoadFromFile and
+// SaveToFile: DOS names, Windows-1252 bytes, CR LF after every line.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TStrings {
+ public:
+  virtual ~TStrings() = default;
+
+  virtual int Count() const = 0;
+  virtual std::string Get(int index) const = 0;
+  virtual void Put(int index, const std::string& s) = 0;
+  virtual void Insert(int index, const std::string& s) = 0;
+  virtual void Delete(int index) = 0;
+  virtual void Clear() = 0;
+
+  virtual int Add(const std::string& s);
+  // Every line followed by CR LF.
+  virtual std::string Text() const;
+  // Splits at CR LF, lone CR and lone LF; a final line break gives no empty last line.
+  virtual void SetText(const std::string& text);
+  virtual int IndexOf(const std::string& s) const;  // ignoring case; -1 when absent
+  virtual void Assign(const TStrings& source);
+  virtual void AddStrings(const TStrings& source);
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
+
+  std::string operator[](int index) const { return Get(index); }
+  // Lines of the form name=value.
+  std::string Names(int index) const;
+  std::string Values(const std::string& name) const;
+  int IndexOfName(const std::string& name) const;
+
+  // Reads the whole file, then replaces the lines; throws EFOpenError when it cannot be opened and
+  // EInOutError("Zeile zu lang") for a line over 4096 bytes, leaving the lines as they were. A NUL
+  // or Ctrl+Z ends the text.
+  virtual void LoadFromFile(const std::string& dosName);
+  // Replaces the file as a whole; throws EFCreateError and leaves the file as it was on failure.
+  virtual void SaveToFile(const std::string& dosName) const;
+
+ protected:
+  virtual void SetLines(const std::vector<std::string>& lines);
+  virtual std::vector<std::string> GetLines() const;
+};
+
+// Splits a text at CR LF, lone CR and lone LF (no empty last line after a final break).
+std::vector<std::string> SplitLines(const std::string& text);
+
+enum TDuplicates { dupIgnore, dupAccept, dupError };
+
+class TStringList : public TStrings {
+ public:
+  int Count() const override { return int(items_.size()); }
+  std::string Get(int index) const override;
+  void Put(int index, const std::string& s) override;
+  void Insert(int index, const std::string& s) override;
+  void Delete(int index) override;
+  void Clear() override;
+  int Add(const std::string& s) override;
+  int IndexOf(const std::string& s) const override;
+  void BeginUpdate() override { ++updating_; }
+  void EndUpdate() override;
+
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool v);
+  TDuplicates Duplicates() const { return duplicates_; }
+  void SetDuplicates(TDuplicates v) { duplicates_ = v; }
+  // In a sorted list: true when s is there (ignoring case); index is where it is or would go.
+  bool Find(const std::string& s, int& index) const;
+  void Sort();
+
+  std::function<void()> OnChange;
+
+ private:
+  void CheckIndex(int index, int limit) const;
+  void Changed();
+  std::vector<std::string> items_;
+  bool sorted_ = false;
+  TDuplicates duplicates_ = dupIgnore;
+  int updating_ = 0;
+};

@@ -1,0 +1,360 @@
+#include "platform/win/drives.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/win/text.h"
+
+namespace {
+
+std::function<bool(std::size_t)> g_writeFault;
+std::string g_programFileName;
+
+bool IsDir(const std::string& p) {
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::string& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0;
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+std::string RealPath(const std::string& p) {
+  char buf[PATH_MAX];
+  return realpath(p.c_str(), buf) ? std::string(buf) : std::string();
+}
+
+std::string HostCurrentDir() {
+  char buf[PATH_MAX];
+  return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : fallback;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  const std::size_t kChunk = 4096;
+  do {
+    if (g_writeFault && g_writeFault(done)) {
+      errno = ENOSPC;
+      return false;
+    }
+    std::size_t n = std::min(kChunk, bytes.size() - done);
+    std::size_t put = 0;
+    while (put < n) {
+      ssize_t w = write(fd, bytes.data() + done + put, n - put);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      put += std::size_t(w);
+    }
+    done += n;
+  } while (done < bytes.size());
+  return true;
+}
+
+const char kWinIni[] =
+    "[windows]\r\n"
+    "\r\n"
+    "[intl]\r\n"
+    "iCountry=49\r\n"
+    "sCountry=Deutschland\r\n"
+    "sLanguage=deu\r\n"
+    "iDate=1\r\n"
+    "sDate=.\r\n"
+    "sShortDate=dd.MM.yy\r\n"
+    "sLongDate=dddd, d. MMMM yyyy\r\n"
+    "iTime=1\r\n"
+    "sTime=:\r\n"
+    "iTLZero=1\r\n"
+    "s1159=\r\n"
+    "s2359=\r\n"
+    "sDecimal=,\r\n"
+    "sThousand=.\r\n"
+    "sList=;\r\n"
+    "sCurrency=DM\r\n";
+
+struct DosPath {
+  char drive = 0;  // upper case, 0 when the path names none
+  bool rooted = false;
+  std::vector<std::string> parts;
+};
+
+DosPath ParseDos(const std::string& path) {
+  DosPath d;
+  std::string rest = path;
+  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+    d.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+    rest = rest.substr(2);
+  }
+  d.rooted = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
+  std::string part;
+  for (char c : rest + '\\') {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) d.parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  return d;
+}
+
+// The entry of dir that matches name: the exact spelling first, else one that differs in case only.
+std::string MatchEntry(const std::string& dir, const std::string& dosName) {
+  std::string exact = AnsiToUtf8(dosName);
+  if (Exists(Join(dir, exact))) return exact;
+  std::vector<std::string> found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n != "." && n != ".." && SameText(Utf8ToAnsi(n), dosName)) found.push_back(n);
+    }
+    closedir(d);
+  }
+  if (found.empty()) return "";
+  std::sort(found.begin(), found.end());
+  return found.front();
+}
+
+std::string ResolveParts(const std::string& root, const std::vector<std::string>& parts) {
+  std::vector<std::string> host;
+  bool missing = false;
+  for (const std::string& p : parts) {
+    if (p == ".") continue;
+    if (p == "..") {
+      if (!host.empty()) host.pop_back();
+      missing = false;
+      continue;
+    }
+    std::string dir = root;
+    for (const std::string& h : host) dir = Join(dir, h);
+    std::string match = missing ? "" : MatchEntry(dir, p);
+    if (match.empty()) {
+      missing = true;
+      match = AnsiToUtf8(p);
+    }
+    host.push_back(match);
+  }
+  std::string out = root;
+  for (const std::string& h : host) out = Join(out, h);
+  return out;
+}
+
+// The absolute form of a host path, symlinks resolved as far as the path exists.
+std::string CanonicalHost(const std::string& path) {
+  std::string abs = !path.empty() && path[0] == '/' ? path : Join(HostCurrentDir(), path);
+  std::vector<std::string> tail;
+  std::string head = abs;
+  std::string real;
+  while (true) {
+    real = RealPath(head);
+    if (!real.empty() || head.empty() || head == "/") break;
+    std::size_t slash = head.find_last_of('/');
+    tail.push_back(head.substr(slash + 1));
+    head = slash == 0 ? "/" : head.substr(0, slash);
+  }
+  if (real.empty()) real = "/";
+  for (auto it = tail.rbegin(); it != tail.rend(); ++it) {
+    if (it->empty() || *it == ".") continue;
+    if (*it == "..") {
+      std::size_t slash = real.find_last_of('/');
+      real = slash == 0 ? "/" : real.substr(0, slash);
+    } else {
+      real = Join(real, *it);
+    }
+  }
+  return real;
+}
+
+bool UnderRoot(const std::string& path, const std::string& root) {
+  if (root == "/") return true;
+  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                          path[root.size()] == '/');
+}
+
+char CurrentDrive() {
+  std::string cur = HostToDos(HostCurrentDir());
+  return cur.empty() ? 0 : cur[0];
+}
+
+}  // namespace
+
+std::string KodraneRoot() {
+  const char* root = std::getenv("KODRANE_ROOT");
+  if (root && *root) return root;
+  std::string data = EnvOr("XDG_DATA_HOME", EnvOr("HOME", "") + "/.local/share");
+  return Join(data, "kodrane");
+}
+
+void EnsureWindowsInstallation() {
+  static std::string ensured;
+  std::string root = KodraneRoot();
+  if (root == ensured) return;
+  std::string dev = Join(root, "dosdevices"), c = Join(root, "drive_c");
+  std::string win = Join(c, "WINDOWS");
+  // mkdir -p for the root itself; the folders below it one by one.
+  for (std::size_t i = 1; i <= root.size(); ++i)
+    if (i == root.size() || root[i] == '/') mkdir(root.substr(0, i).c_str(), 0777);
+  for (const std::string& d : {dev, c, win, Join(win, "SYSTEM")})
+    if (!IsDir(d)) mkdir(d.c_str(), 0777);
+  if (!Exists(Join(dev, "c:"))) symlink("../drive_c", Join(dev, "c:").c_str());
+  if (!Exists(Join(dev, "z:"))) symlink("/", Join(dev, "z:").c_str());
+  if (MatchEntry(win, "WIN.INI").empty()) WriteFileReplacing(Join(win, "WIN.INI"), kWinIni);
+  ensured = root;
+}
+
+std::string DriveRoot(char letter) {
+  EnsureWindowsInstallation();
+  std::string dev = Join(KodraneRoot(), "dosdevices");
+  char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  if (lower < 'a' || lower > 'z') return "";
+  for (char l : {lower, upper}) {
+    std::string root = RealPath(Join(dev, std::string(1, l) + ":"));
+    if (!root.empty() && IsDir(root)) return root;
+  }
+  return "";
+}
+
+std::string DosToHost(const std::string& dosPath) {
+  if (dosPath.empty()) return "";
+  DosPath d = ParseDos(dosPath);
+  char drive = d.drive;
+  std::vector<std::string> parts = d.parts;
+  if (!d.rooted) {
+    // Relative to the current directory, when that lies on this drive (or no drive is named).
+    std::string cwd = HostCurrentDir();
+    DosPath cur = ParseDos(HostToDos(cwd));
+    if (drive == 0 && cur.drive == 0) return ResolveParts(cwd, parts);
+    if (drive == 0 || drive == cur.drive) {
+      drive = cur.drive;
+      parts.insert(parts.begin(), cur.parts.begin(), cur.parts.end());
+    }
+  } else if (drive == 0) {
+    drive = CurrentDrive();
+  }
+  std::string root = DriveRoot(drive);
+  return root.empty() ? "" : ResolveParts(root, parts);
+}
+
+std::string HostToDos(const std::string& hostPath) {
+  EnsureWindowsInstallation();
+  std::string path = CanonicalHost(hostPath);
+  std::string dev = Join(KodraneRoot(), "dosdevices");
+  std::vector<std::string> links;
+  if (DIR* dir = opendir(dev.c_str())) {
+    while (dirent* e = readdir(dir)) {
+      std::string n = e->d_name;
+      if (n.size() == 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) links.push_back(n);
+    }
+    closedir(dir);
+  }
+  std::sort(links.begin(), links.end());
+  std::string bestRoot;
+  char bestDrive = 0;
+  for (const std::string& l : links) {
+    std::string root = RealPath(Join(dev, l));
+    if (root.empty() || !UnderRoot(path, root)) continue;
+    if (bestDrive == 0 || root.size() > bestRoot.size()) {
+      bestRoot = root;
+      bestDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(l[0])));
+    }
+  }
+  if (bestDrive == 0) return "";
+  std::string rest = path.substr(bestRoot == "/" ? 1 : bestRoot.size());
+  if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
+  std::replace(rest.begin(), rest.end(), '/', '\\');
+  return std::string(1, bestDrive) + ":\\" + Utf8ToAnsi(rest);
+}
+
+std::string ProgramFileName() {
+  if (!g_programFileName.empty()) return g_programFileName;
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? HostToDos(std::string(buf, std::size_t(n))) : std::string();
+}
+
+std::string ParamStr0() { return ProgramFileName(); }
+void SetProgramFileName(const std::string& dosName) { g_programFileName = dosName; }
+
+std::string GetWindowsDirectory() { return "C:\\WINDOWS"; }
+std::string GetSystemDirectory() { return "C:\\WINDOWS\\SYSTEM"; }
+
+bool ReadHostFile(const std::string& hostPath, std::string* bytes) {
+  int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bytes->clear();
+  char buf[4096];
+  bool ok = true;
+  while (true) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    bytes->append(buf, std::size_t(n));
+  }
+  close(fd);
+  return ok;
+}
+
+bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes) {
+  if (hostPath.empty()) return false;
+  std::string target = hostPath;
+  struct stat st;
+  bool exists = stat(target.c_str(), &st) == 0;
+  if (exists) {
+    target = RealPath(target);  // write through a link, not over it
+    if (S_ISDIR(st.st_mode) || !(st.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return false;
+  }
+  std::size_t slash = target.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
+  static std::atomic<unsigned> counter{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = Join(dir, "." + base + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp");
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  if (exists) {
+    fchmod(fd, st.st_mode & 07777);
+    if (geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) {
+      // keeping the owner is a courtesy; the bits are already kept
+    }
+  }
+  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+  return true;
+}
+
+void SetFileWriteFault(std::function<bool(std::size_t bytesSoFar)> fault) { g_writeFault = std::move(fault); }

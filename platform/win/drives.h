@@ -1,0 +1,39 @@
+#pragma once
+// The platform's own Windows installation: DOS drives as links under KodraneRoot()/dosdevices, and
+// the translation between DOS paths (Windows-1252, '\', case-insensitive) and host paths (UTF-8).
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// $KODRANE_ROOT, else ${XDG_DATA_HOME:-$HOME/.local/share}/kodrane.
+std::string KodraneRoot();
+// Creates what is missing: the links c: and z:, drive_c\WINDOWS\SYSTEM and a minimal WIN.INI.
+void EnsureWindowsInstallation();
+
+// The host folder that drive letter stands for; "" when the drive has no (working) link.
+std::string DriveRoot(char letter);
+// A relative DOS path resolves against the current directory; each component is matched without
+// regard to case against what exists (an exact match first); components that do not exist keep
+// their spelling. "" for a drive without a link.
+std::string DosToHost(const std::string& dosPath);
+// The DOS form of a host path under the drive with the longest root that contains it; "" when no
+// drive does.
+std::string HostToDos(const std::string& hostPath);
+
+// The running program's file in DOS form; a test may name another file (an empty name restores it).
+std::string ProgramFileName();
+std::string ParamStr0();
+void SetProgramFileName(const std::string& dosName);
+
+std::string GetWindowsDirectory();  // "C:\WINDOWS"
+std::string GetSystemDirectory();   // "C:\WINDOWS\SYSTEM"
+
+// Replaces hostPath with bytes as a whole: written to a temporary file beside it, synced, then
+// renamed over it, keeping an existing file's permission bits. On any failure the temporary file is
+// removed, the target is left as it was and the result is false. A read-only target is refused.
+bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes);
+// Reads a whole host file; false when it cannot be opened or read.
+bool ReadHostFile(const std::string& hostPath, std::string* bytes);
+// Makes the platform's file writes fail as a full disk would whenever fault(bytes written so far)
+// returns true; nullptr removes it.
+void SetFileWriteFault(std::function<bool(std::size_t bytesSoFar)> fault);

@@ -1,0 +1,32 @@
+#pragma once
+// Texts are std::string of Windows-1252 bytes: one byte per character, so lengths and cuts count bytes.
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+// UTF-8 (source literals, host names) to Windows-1252; characters without a 1252 form become '?'.
+std::string ansi(const char* utf8);
+std::string ansi(const std::string& utf8);
+std::string Utf8ToAnsi(const std::string& utf8);
+std::string AnsiToUtf8(const std::string& text);
+std::u16string AnsiToUtf16(const std::string& text);
+std::string Utf16ToAnsi(const std::u16string& text);
+
+// The OEM code page 850. A 1252 character without an 850 form takes a look-alike or '?', so
+// OemToAnsi(AnsiToOem(s)) changes exactly those characters.
+std::string AnsiToOem(const std::string& text);
+std::string OemToAnsi(const std::string& text);
+
+constexpr std::size_t kMaxText = 255;
+std::string Cut(const std::string& s, std::size_t limit = kMaxText);
+// Joins the parts and cuts the result at 255 characters, as a short string would.
+std::string Concat(std::initializer_list<std::string> parts);
+
+// Case over the 1252 letters (ä/Ä, š/Š, ÿ/Ÿ ...); ß and µ have no upper-case form.
+char AnsiUpperChar(char c);
+char AnsiLowerChar(char c);
+std::string AnsiUpperCase(const std::string& s);
+std::string AnsiLowerCase(const std::string& s);
+bool SameText(const std::string& a, const std::string& b);
+// < 0, 0 or > 0 as a sorts before, with or after b, ignoring case.
+int CompareText(const std::string& a, const std::string& b);

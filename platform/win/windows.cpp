@@ -1,0 +1,26 @@
+#include "platform/win/windows.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/vcl/controls.h"
+
+LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return wnd ? wnd->Perform(msg, w, l) : 0; }
+
+DWORD GetTickCount() {
+  static const auto start = std::chrono::steady_clock::now();
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  return static_cast<DWORD>(ms.count());
+}
+
+int MulDiv(int a, int b, int c) {
+  if (c == 0) return -1;
+  long long p = static_cast<long long>(a) * b;
+  long long half = std::llabs(c) / 2;
+  long long r = (p >= 0) == (c > 0) ? (std::llabs(p) + half) / std::llabs(c) : -((std::llabs(p) + half) / std::llabs(c));
+  return static_cast<int>(r);
+}
+
+void MessageBeep(UINT) {}
+
+DWORD GetVersion() { return 0x0A03; }

@@ -1,0 +1,19 @@
+#include "core_helpers.h"
+
+#include <dirent.h>
+
+namespace core {
+
+int EntryCount(const std::string& dir) {
+  int n = 0;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+    closedir(d);
+  }
+  return n;
+}
+
+WinIniGuard::WinIniGuard() : path(DosToHost(GetWindowsDirectory() + "\\WIN.INI")), saved_(ReadBytes(path)) {}
+WinIniGuard::~WinIniGuard() { WriteBytes(path, saved_); }
+
+}  // namespace core

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core_helpers.h"
+#include "platform/vcl/classes_strings.h"
+#include "platform/vcl/inifiles.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/profile.h"
+#include "platform/win/text.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+class Profile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = core::FreshDir("ini");
+    host = dir + "/test.ini";
+    dos = HostToDos(dir) + "\\test.ini";
+  }
+  void Put(const std::string& bytes) { core::WriteBytes(host, bytes); }
+  std::string File() { return core::ReadBytes(host); }
+  std::string Read(const char* section, const char* key, const std::string& def = "<none>") {
+    return GetPrivateProfileString(section, key, def, dos);
+  }
+  std::string dir, host, dos;
+};
+
+const char kSample[] =
+    "; settings\r\n"
+    "top=outside any section\r\n"
+    "[Main]\r\n"
+    "LastFileName=C:\\A.BAT\r\n"
+    "  FontName =  Times New Roman  \r\n"
+    "Quoted=\"  a b  \"\r\n"
+    "Single='x'\r\n"
+    "Half=\"open\r\n"
+    "Empty=\r\n"
+    "dup=first\r\n"
+    "DUP=second\r\n"
+    ";Hidden=comment\r\n"
+    "no equals sign here\r\n"
+    "=nameless\r\n"
+    "\r\n"
+    "[ layout ]\r\n"
+    "ToolBar=0\n"
+    " [NotASection]\r\n"
+    "[main]\r\n"
+    "Late=in a second Main\r\n";
+
+}  // namespace
+
+TEST_F(Profile, ReadingFollowsWindowsRules) {
+  Put(kSample);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"Main", "LastFileName", "C:\\A.BAT"},
+      {"MAIN", "lastfilename", "C:\\A.BAT"},       // names ignore case
+      {"Main", "FontName", "Times New Roman"},      // blanks trimmed
+      {"Main", "Quoted", "  a b  "},                // one pair of quotes removed
+      {"Main", "Single", "x"},
+      {"Main", "Half", "\"open"},
+      {"Main", "Empty", ""},
+      {"Main", "dup", "first"},                     // only the first key counts
+      {"Main", "Hidden", "<none>"},                 // comment
+      {"Main", "no equals sign here", "<none>"},
+      {"Main", "top", "<none>"},                    // before any section
+      {"Layout", "ToolBar", "0"},                   // "[ layout ]", LF line end
+      {"Layout", "[NotASection]", "<none>"},
+      {"NotASection", "x", "<none>"},
+      {"Main", "Late", "<none>"},                   // only the first section of a name
+      {"Tools", "Filemanager", "<none>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Read(c.section, c.key), c.value) << c.section << "/" << c.key;
+
+  EXPECT_EQ(Read("Main", nullptr), "LastFileName\0FontName\0Quoted\0Single\0Half\0Empty\0dup\0"s);
+  EXPECT_EQ(Read(nullptr, nullptr), "Main\0layout\0"s);
+  EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", dos, 6), "Times");
+  EXPECT_EQ(GetPrivateProfileString("Main", nullptr, "", dos, 10), "LastFile\0"s);
+  EXPECT_EQ(Read("Main", "x", std::string(300, 'd')).size(), 255u);
+}
+
+TEST_F(Profile, MissingFileGivesDefaults) {
+  EXPECT_EQ(Read("Main", "Key", "def"), "def");
+  EXPECT_EQ(Read(nullptr, nullptr), "");
+  EXPECT_EQ(GetPrivateProfileInt("Main", "Key", 7, dos), 7);
+  EXPECT_FALSE(core::HostExists(host));
+}
+
+TEST_F(Profile, IntegersByWindowsRule) {
+  Put("[s]\r\na=102abc\r\nb=B42\r\nc=-17\r\nd=\r\ne= 42 \r\n");
+  EXPECT_EQ(GetPrivateProfileInt("s", "a", 5, dos), 102);
+  EXPECT_EQ(GetPrivateProfileInt("s", "b", 5, dos), 0);
+  EXPECT_EQ(GetPrivateProfileInt("s", "c", 5, dos), -17);
+  EXPECT_EQ(GetPrivateProfileInt("s", "d", 5, dos), 5);
+  EXPECT_EQ(GetPrivateProfileInt("s", "e", 5, dos), 42);
+  EXPECT_EQ(GetPrivateProfileInt("s", "missing", 5, dos), 5);
+}
+
+TEST_F(Profile, WritingKeepsTheRestOfTheFile) {
+  Put("; head\r\n[Main]\r\nA=1\r\n; note\r\nodd line\r\n\r\n[Other]\r\nb = 2\r\n");
+  struct Step {
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* expected;
+  } steps[] = {
+      {"main", "a", "10",  // an existing key changes in place and keeps its spelling
+       "; head\r\n[Main]\r\nA=10\r\n; note\r\nodd line\r\n\r\n[Other]\r\nb = 2\r\n"},
+      {"MAIN", "New", "x",  // a new key goes after the last key of its section
+       "; head\r\n[Main]\r\nA=10\r\nNew=x\r\n; note\r\nodd line\r\n\r\n[Other]\r\nb = 2\r\n"},
+      {"Tools", "Ms-Dos", "dosprmpt.pif",  // a new section at the end
+       "; head\r\n[Main]\r\nA=10\r\nNew=x\r\n; note\r\nodd line\r\n\r\n[Other]\r\nb = 2\r\n"
+       "\r\n[Tools]\r\nMs-Dos=dosprmpt.pif\r\n"},
+      {"Main", "a", nullptr,  // a null value erases the key
+       "; head\r\n[Main]\r\nNew=x\r\n; note\r\nodd line\r\n\r\n[Other]\r\nb = 2\r\n"
+       "\r\n[Tools]\r\nMs-Dos=dosprmpt.pif\r\n"},
+      {"other", nullptr, nullptr,  // a null key erases the section
+       "; head\r\n[Main]\r\nNew=x\r\n; note\r\nodd line\r\n\r\n[Tools]\r\nMs-Dos=dosprmpt.pif\r\n"},
+      {"Main", "gone", nullptr,  // erasing what is not there succeeds and changes nothing
+       "; head\r\n[Main]\r\nNew=x\r\n; note\r\nodd line\r\n\r\n[Tools]\r\nMs-Dos=dosprmpt.pif\r\n"},
+      {"Tools", "Empty", "",
+       "; head\r\n[Main]\r\nNew=x\r\n; note\r\nodd line\r\n\r\n[Tools]\r\nMs-Dos=dosprmpt.pif\r\nEmpty=\r\n"},
+  };
+  for (const Step& s : steps) {
+    EXPECT_TRUE(WritePrivateProfileString(s.section, s.key, s.value, dos));
+    EXPECT_EQ(File(), s.expected) << s.section << "/" << (s.key ? s.key : "(null)");
+  }
+  EXPECT_EQ(core::EntryCount(dir), 1);  // no temporary file left
+}
+
+TEST_F(Profile, WritingCreatesTheFileAndFailsWithoutItsFolder) {
+  EXPECT_TRUE(WritePrivateProfileString("Main", "ShowTips", "1", dos));
+  EXPECT_EQ(File(), "[Main]\r\nShowTips=1\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("Gone", nullptr, nullptr, dos + "x"));
+  EXPECT_FALSE(core::HostExists(host + "x"));  // erasing in a missing file creates none
+  EXPECT_FALSE(WritePrivateProfileString("Main", "a", "1", HostToDos(dir) + "\\no\\such.ini"));
+  EXPECT_FALSE(WritePrivateProfileString("Main", "a", "1", "Q:\\x.ini"));  // no such drive
+}
+
+TEST_F(Profile, ReadOnlyFileIsNotWritten) {
+  Put("[Main]\r\na=1\r\n");
+  chmod(host.c_str(), 0444);
+  EXPECT_FALSE(WritePrivateProfileString("Main", "a", "2", dos));
+  EXPECT_FALSE(WritePrivateProfileString("Main", nullptr, nullptr, dos));
+  EXPECT_EQ(File(), "[Main]\r\na=1\r\n");
+  chmod(host.c_str(), 0644);
+}
+
+TEST_F(Profile, LineBreaksCannotStartNewLines) {
+  EXPECT_TRUE(WritePrivateProfileString("Main", "LastFileName", "C:\\a.bat\r\n[Tools]\r\nMs-Dos=evil", dos));
+  EXPECT_EQ(File(), "[Main]\r\nLastFileName=C:\\a.bat\r\n");
+}
+
+TEST_F(Profile, BareNameLiesInTheWindowsDirectory) {
+  std::string winHost = DosToHost("C:\\WINDOWS\\KODTEST.INI");
+  EXPECT_TRUE(WritePrivateProfileString("s", "k", "v", "KODTEST.INI"));
+  EXPECT_EQ(core::ReadBytes(winHost), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(GetPrivateProfileString("S", "K", "", "kodtest.ini"), "v");
+  unlink(winHost.c_str());
+}
+
+TEST_F(Profile, WinIniFunctions) {
+  core::WinIniGuard guard;
+  EXPECT_EQ(GetProfileString("intl", "sShortDate", ""), "dd.MM.yy");
+  EXPECT_EQ(GetProfileInt("intl", "iCountry", 0), 49);
+  EXPECT_TRUE(WriteProfileString("extensions", "txt", "notepad.exe ^.txt"));
+  EXPECT_EQ(GetProfileString("Extensions", "TXT", ""), "notepad.exe ^.txt");
+  EXPECT_NE(core::ReadBytes(guard.path).find("[extensions]\r\ntxt=notepad.exe ^.txt\r\n"), std::string::npos);
+}
+
+// ---- TIniFile
+
+TEST_F(Profile, IniFileIntegers) {
+  Put("[Main]\r\nhex=0x0C\r\nHEX2=0XfF\r\nword=12abc\r\nempty=\r\nblank= 5\r\nneg=-3\r\n"
+      "big=2147483648\r\nmax=2147483647\r\ndollar=$10\r\nbool2=2\r\n");
+  TIniFile ini(dos);
+  struct Case {
+    const char* key;
+    long value;
+  } cases[] = {
+      {"hex", 12}, {"hex2", 255}, {"word", -1}, {"empty", -1}, {"blank", 5}, {"neg", -3},
+      {"big", -1}, {"max", 2147483647L}, {"dollar", 16}, {"missing", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ini.ReadInteger("Main", c.key, -1), c.value) << c.key;
+  EXPECT_TRUE(ini.ReadBool("Main", "bool2", false));
+  EXPECT_TRUE(ini.ReadBool("Main", "neg", false));
+  EXPECT_TRUE(ini.ReadBool("Main", "word", true));
+  EXPECT_FALSE(ini.ReadBool("Main", "word", false));
+  ini.WriteInteger("Main", "neg", -40);
+  ini.WriteBool("Layout", "ToolBar", false);
+  EXPECT_EQ(ini.ReadString("main", "NEG", ""), "-40");
+  EXPECT_EQ(ini.ReadString("Layout", "ToolBar", ""), "0");
+}
+
+TEST_F(Profile, IniFileSections) {
+  Put("[OftenUsedDirs]\r\nDir1=C:\\\r\nDir2=C:\\DOS\r\n[Empty]\r\n");
+  TIniFile ini(dos);
+  TStringList keys;
+  keys.Add("stale");
+  ini.ReadSection("oftenuseddirs", keys);
+  ASSERT_EQ(keys.Count(), 2);
+  EXPECT_EQ(keys[0], "Dir1");
+  EXPECT_EQ(keys[1], "Dir2");
+  ini.ReadSectionValues("OftenUsedDirs", keys);
+  EXPECT_EQ(keys.Text(), "Dir1=C:\\\r\nDir2=C:\\DOS\r\n");
+  EXPECT_EQ(keys.Values("dir2"), "C:\\DOS");
+  EXPECT_TRUE(ini.SectionExists("OFTENUSEDDIRS"));
+  EXPECT_FALSE(ini.SectionExists("Empty"));
+  EXPECT_TRUE(ini.ValueExists("OftenUsedDirs", "dir1"));
+  EXPECT_FALSE(ini.ValueExists("OftenUsedDirs", "Dir3"));
+  ini.DeleteKey("OftenUsedDirs", "Dir1");
+  EXPECT_FALSE(ini.ValueExists("OftenUsedDirs", "Dir1"));
+  ini.EraseSection("OftenUsedDirs");
+  EXPECT_EQ(File(), "[Empty]\r\n");
+}
+
+TEST_F(Profile, IniFileNamesAndValuesAreCut) {
+  TIniFile ini(dos);
+  std::string longSection(200, 's'), longKey(130, 'k');
+  ini.WriteString(longSection, longKey, std::string(300, 'v'));
+  EXPECT_EQ(File(), "[" + std::string(127, 's') + "]\r\n" + std::string(127, 'k') + "=" + std::string(300, 'v') + "\r\n");
+  EXPECT_EQ(ini.ReadString(longSection, longKey, ""), std::string(255, 'v'));
+  EXPECT_EQ(ini.ReadString(std::string(127, 's'), std::string(127, 'k') + "zzz", ""), std::string(255, 'v'));
+}
+
+TEST_F(Profile, IniFileWriteFailureNamesTheFile) {
+  std::string missing = HostToDos(dir) + "\\no folder\\quinvel.ini";
+  TIniFile ini(missing);
+  EXPECT_EQ(ini.FileName(), missing);
+  try {
+    ini.WriteString("Main", "ShowTips", "1");
+    FAIL() << "no failure";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(e.Message(), "Kann nicht nach " + missing + " schreiben");
+  }
+  EXPECT_THROW(ini.WriteInteger("Main", "FontSize", 10), EIniFileException);
+  EXPECT_NO_THROW(ini.EraseSection("Main"));  // nothing to erase in a missing file
+  Put("[Main]\r\nx=1\r\n");
+  chmod(host.c_str(), 0444);
+  TIniFile readOnly(dos);
+  EXPECT_THROW(readOnly.EraseSection("Main"), EIniFileException);
+  EXPECT_THROW(readOnly.WriteBool("Main", "x", false), EIniFileException);
+  EXPECT_EQ(readOnly.ReadString("Main", "x", ""), "1");
+  chmod(host.c_str(), 0644);
+}
+
+TEST_F(Profile, IniFileReadsEveryTimeFromDisk) {
+  TIniFile ini(dos);
+  EXPECT_EQ(ini.ReadString("Main", "FontName", "Times New Roman"), "Times New Roman");
+  Put("[Main]\r\nFontName=Arial\r\n");
+  EXPECT_EQ(ini.ReadString("Main", "FontName", "Times New Roman"), "Arial");
+  TIniFile other(dos);
+  other.WriteString("Main", "FontName", "Courier");
+  EXPECT_EQ(ini.ReadString("Main", "FontName", ""), "Courier");
+}
