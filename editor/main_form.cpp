@@ -1,5 +1,7 @@
 #include "editor/main_form.h"
 
+#include "editor/controls/splash.h"
+#include "editor/controls/tips.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/text.h"
@@ -14,6 +16,34 @@ TStringList* SaveHistory = nullptr;
 std::string EchoRemMode;
 
 std::string CutTo(const std::string& text, std::size_t limit) { return text.substr(0, limit); }
+
+namespace {
+// The start-up picture, in the order the window's design applies it: the size is taken while the
+// picture is still empty, so the control stays 0 x 0; loading the picture shows it and waits.
+TSplashScreen* NewSplashScreen(TForm1* form) {
+  auto* splash = new TSplashScreen(form);
+  splash->SetName("SplashScreen1");
+  splash->SetParent(form);
+  splash->SetLeft(176);
+  splash->SetTop(152);
+  splash->SetWidth(0);
+  splash->SetHeight(0);
+  splash->SetAutoSize(true);
+  splash->SetDelayEnabled(true);
+  splash->SetDelayTime(2000);
+  splash->SetDrawSplashFrame(true);
+  splash->SetFrameBColor(clGray);
+  splash->SetFrameLColor(clWhite);
+  splash->SetFrameTColor(clWhite);
+  splash->SetFrameRColor(clGray);
+  splash->SetFrameWidth(3);
+  splash->SetSplash(true);
+  splash->SetTile(false);
+  splash->SetRepaintWindows(true);
+  splash->SplashBitmap().LoadFromResourceName("SPLASH");
+  return splash;
+}
+}  // namespace
 
 std::string ProgramDirOfExe() { return AddBackslash(ExtractFilePath(ProgramFileName())); }
 
@@ -47,7 +77,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
 std::string TForm1::DocName() const { return OpenDialog1->FileName(); }
 
-void TForm1::SetDocName(const std::string& name) { OpenDialog1->SetFileName(CutTo(name, kMaxDocNameLength)); }
+// A cut name would name another file; the commands refuse a longer one before they get here.
+void TForm1::SetDocName(const std::string& name) {
+  if (name.size() <= kMaxDocNameLength) OpenDialog1->SetFileName(name);
+}
 
 void TForm1::CreateComponents() {
   LMDApp1 = new TLMDApp(this);
@@ -87,8 +120,30 @@ void TForm1::CreateComponents() {
   printersetup->SetName("printersetup");
   PrintDialog1 = new TPrintDialog(this);
   PrintDialog1->SetName("PrintDialog1");
-  SplashScreen1 = nullptr;
-  Tips = nullptr;
+  SplashScreen1 = NewSplashScreen(this);
+  Tips = new TTips(this);
+  Tips->SetName("Tips");
+  Tips->SetTitle("Kodrane - Tips und Tricks");
+  Tips->SetHeader(ansi("Wußten Sie schon ?"));
+  Tips->SetShowAtStart(true);
+  TStringList tips;
+  tips.Add(ansi("Wenn Sie auf der Arbeitsfläche die rechte Maustaste klicken, erhalten Sie ein Popup-Menu."));
+  tips.Add(ansi("Wenn Sie die [F2] -Taste drücken, können Sie die aktuelle Batch- Datei ausführen. "));
+  tips.Add(ansi("Wenn Sie die [F3] -Taste drücken, erscheint die Befehlsreferenz."));
+  tips.Add(ansi("Wenn Sie einen bestimmten Text suchen, in den Befehlswizard für Rem, Echo oder Choice einfügen "
+                "wollen, selektieren (auswählen) Sie diesen Text und wählen dann den jeweiligen Menüpunkt."));
+  tips.Add(ansi("Wenn Sie eine schon vorhergeöffnete Datei wieder öffnen wollen: Wählen Sie Datei| 1 oder Datei| "
+                "Öffnen in der Dateiliste."));
+  tips.Add(ansi("Wenn Sie in einer Batchdatei die Zeichen \"ä, ö, ü oder ß\" benutzen wollen müssen Sie entweder "
+                "\"ae, oe, ue oder ss\" eingeben, oder Sie benutzen den ASCII-Code (Alt+ 0123 für ä, Alt+ 0148 für "
+                "ö, Alt+ 0129 für ä und Alt+ 0225 für ß)."));
+  tips.Add(ansi("Achtung ! Sie sollten die Kodrane Dateien, wie bei den meisten anderen Programmen nicht "
+                "umbenennen !"));
+  tips.Add(ansi("Mit der Taste [F4], oder über den Menüpunkt Datei| Dateinformationen, erhalten Sie Informationen "
+                "über die aktuelle Datei und über ihr System."));
+  tips.Add(ansi("Mit z.B.\"IF EXIST A:\\NUL ECHO Laufwerk A existiert oder ist lese-/ schreibbereit\" prüfen Sie "
+                "ob ein Datenträger oder ein Verzeichnis existiert oder lese-/ schreibbereit ist."));
+  Tips->SetTips(tips);
 }
 
 TMenuItem* TForm1::Item(TMenuItem* parent, const char* name, const char* caption, const char* shortCut,

@@ -3,7 +3,7 @@
 #include <string>
 
 constexpr std::size_t kMaxTextLength = 255;     // every text
-constexpr std::size_t kMaxDocNameLength = 79;  // the document name
+constexpr std::size_t kMaxDocNameLength = 255;  // the document name: longer names are refused, not cut
 constexpr std::size_t kMaxEchoRemMode = 6;     // "Echo" or "Rem"
 
 // The directory with exactly one trailing backslash ("\" for an empty text).

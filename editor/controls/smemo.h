@@ -5,10 +5,16 @@
 class TSMemo : public TMemo {
  public:
   explicit TSMemo(TComponent* AOwner) : TMemo(AOwner) {}
+
   TNotifyEvent OnVScroll;
   TNotifyEvent OnHScroll;
-  short Row();
-  void SetRow(short value);
-  short Col();
+
+  // The edit control's line of the selection's start, counted from 0 in display lines. Writing
+  // puts the caret, without a selection, at the start of that line (kept within the lines).
+  int Row();
+  void SetRow(int value);
+  // The column of the selection's start within its line.
+  int Col();
+
   void WndProc(TMessage& message) override;
 };

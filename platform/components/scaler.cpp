@@ -4,6 +4,7 @@
 
 namespace {
 void ScaleChildren(TWinControl* parent, int num, int den) {
+  parent->DisableAlign();
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
     c->SetBounds(MulDiv(c->Left(), num, den), MulDiv(c->Top(), num, den), MulDiv(c->Width(), num, den),
@@ -11,15 +12,18 @@ void ScaleChildren(TWinControl* parent, int num, int den) {
     if (!c->ParentFont()) c->Font().SetHeight(MulDiv(c->Font().Height(), num, den));
     if (auto* w = dynamic_cast<TWinControl*>(c)) ScaleChildren(w, num, den);
   }
+  parent->EnableAlign();
 }
 }  // namespace
 
 void TScaler::ScaleBy(TWinControl* control, int num, int den) {
   if (num == den || den <= 0) return;
+  control->DisableAlign();
   control->Font().SetHeight(MulDiv(control->Font().Height(), num, den));
   ScaleChildren(control, num, den);
   control->SetBounds(control->Left(), control->Top(), MulDiv(control->Width(), num, den),
                      MulDiv(control->Height(), num, den));
+  control->EnableAlign();
 }
 
 // The form keeps its share of the screen: all sizes grow with the screen's height.

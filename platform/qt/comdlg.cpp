@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -13,9 +17,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGroupBox>
+#include <QUrl>
+#include <vector>
 
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/comdlg.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/text.h"
@@ -26,43 +33,165 @@ QWidget* DialogParent() {
   return QApplication::activeWindow();
 }
 
-// "Batch-Dateien (*.bat)|*.bat|..." as Qt's "Batch-Dateien (*.bat) (*.bat);;...".
-QStringList FiltersOf(const std::string& filter) {
+QString HostQ(const std::string& host) { return QString::fromUtf8(host.c_str()); }
+std::string HostOf(const QString& path) { return path.toUtf8().toStdString(); }
+
+struct DosFileType {
+  QString description;  // as the program gives it: "Alle Dateien (*.*)"
+  QString qtFilter;     // what Qt matches: "Alle Dateien (*)"
+};
+
+// "Batch-Dateien (*.bat)|*.bat|..." as Qt name filters. DOS "*.*" matches every name, with or
+// without a dot, so Qt gets "*" for it; the combo box shows the program's own descriptions.
+std::vector<DosFileType> FileTypesOf(const std::string& filter) {
   QStringList parts = ToQ(filter).split(QLatin1Char('|'));
-  QStringList out;
+  std::vector<DosFileType> out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
-    out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& p : patterns)
+      if (p.trimmed() == QLatin1String("*.*")) p = QStringLiteral("*");
+    out.push_back({parts[i], parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')')});
   }
   return out;
 }
+
+bool IsDosPath(const QString& text) {
+  return text.contains(QLatin1Char('\\')) ||
+         (text.size() >= 2 && text[1] == QLatin1Char(':') && text[0].isLetter() && text[0].unicode() < 0x80);
+}
+
+// The Windows file dialog on Qt's own: the program's title, file types and options, DOS names in
+// the file-name box and out of it, the platform's drives in the side bar.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(TOpenDialog& owner, bool save) : QFileDialog(DialogParent()), owner_(owner), save_(save) {
+    setWindowTitle(TitleText());
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::DontConfirmOverwrite, true);  // asked in accept(), in German
+    setAcceptMode(save ? AcceptSave : AcceptOpen);
+    setFileMode(AnyFile);  // the options below decide what may be chosen
+    if (!owner.DefaultExt.empty()) setDefaultSuffix(ToQ(owner.DefaultExt));
+    setLabelText(LookIn, QStringLiteral("&Suchen in:"));
+    setLabelText(FileName, QStringLiteral("Datei&name:"));
+    setLabelText(FileType, QStringLiteral("Datei&typ:"));
+    setLabelText(Accept, save ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
+    setLabelText(Reject, QStringLiteral("Abbrechen"));
+    SetDrives();
+    SetFileTypes();
+    SetStart();
+    if (owner.FileEditStyle == fsComboBox) OfferHistory();
+    if (!owner.FileName().empty()) selectFile(ToQ(ExtractFileName(owner.FileName())));
+  }
+
+  const std::string& Chosen() const { return chosen_; }
+
+  void accept() override {
+    QLineEdit* edit = NameEdit();
+    QString text = edit ? edit->text().trimmed() : QString();
+    if (text.isEmpty()) return QFileDialog::accept();
+    QString path;
+    if (IsDosPath(text)) {
+      std::string host = DosToHost(FromQ(text));
+      if (host.empty()) return Warn(FromQ(text) + ansi("\nDas Laufwerk ist ungültig."));
+      path = HostQ(host);
+    } else {
+      path = QDir(directory()).absoluteFilePath(text);
+    }
+    path = QDir::cleanPath(path);
+    QFileInfo info(path);
+    if (info.isDir()) {
+      setDirectory(path);
+      edit->clear();
+      return;
+    }
+    std::string dos = HostToDos(HostOf(path));
+    if (dos.empty() || AnsiToUtf8(Utf8ToAnsi(HostOf(path))) != HostOf(path))
+      return Warn(FromQ(text) + ansi("\nDer Dateiname ist ungültig."));
+    if ((owner_.Options & (ofPathMustExist | ofFileMustExist)) && !info.dir().exists())
+      return Warn(dos + ansi("\nDer Pfad existiert nicht.\nÜberprüfen Sie, ob der richtige Pfad angegeben wurde."));
+    if ((owner_.Options & ofFileMustExist) && !info.exists())
+      return Warn(dos + ansi("\nDatei nicht gefunden.\nÜberprüfen Sie, ob der richtige Dateiname angegeben wurde."));
+    if (save_ && (owner_.Options & ofOverwritePrompt) && info.exists() &&
+        MessageBox(dos + ansi(" ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?"), FromQ(TitleText()),
+                   MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+      return;
+    chosen_ = dos;
+    QDialog::accept();
+  }
+
+ private:
+  QLineEdit* NameEdit() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+  QString TitleText() const {
+    if (!owner_.Title.empty()) return ToQ(owner_.Title);
+    return save_ ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
+  }
+
+  void Warn(const std::string& text) { MessageBox(text, FromQ(TitleText()), MB_OK | MB_ICONEXCLAMATION); }
+
+  void SetDrives() {
+    QList<QUrl> drives;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      std::string root = DriveRoot(letter);
+      if (!root.empty()) drives << QUrl::fromLocalFile(HostQ(root));
+    }
+    setSidebarUrls(drives);
+  }
+
+  void SetFileTypes() {
+    std::vector<DosFileType> types = FileTypesOf(owner_.Filter);
+    if (types.empty()) return;
+    QStringList filters;
+    for (const DosFileType& t : types) filters << t.qtFilter;
+    setNameFilters(filters);
+    int index = owner_.FilterIndex >= 1 && owner_.FilterIndex <= int(types.size()) ? owner_.FilterIndex - 1 : 0;
+    selectNameFilter(filters[index]);
+    auto* combo = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (combo && combo->count() == int(types.size()))
+      for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, types[std::size_t(i)].description);
+  }
+
+  // Windows starts in InitialDir, else in the directory of FileName, else in the current one.
+  void SetStart() {
+    std::string dir = owner_.InitialDir;
+    if (dir.empty() && !owner_.FileName().empty()) dir = ExtractFilePath(ExpandFileName(owner_.FileName()));
+    std::string host = dir.empty() ? std::string() : DosToHost(dir);
+    if (host.empty() || !QFileInfo(HostQ(host)).isDir()) host = DosToHost(GetCurrentDir());
+    if (!host.empty()) setDirectory(HostQ(host));
+  }
+
+  // fsComboBox: the file-name box drops down the names of the history list.
+  void OfferHistory() {
+    QLineEdit* edit = NameEdit();
+    if (!edit || !layout()) return;
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QStringLiteral("fileNameCombo"));
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    delete layout()->replaceWidget(edit, combo);
+    QCompleter* completer = edit->completer();
+    combo->setLineEdit(edit);
+    edit->setCompleter(completer);
+    // The focus stays on the edit itself: the file dialog only leaves the name alone while it
+    // has the focus.
+    edit->setFocusProxy(nullptr);
+    combo->setFocusProxy(edit);
+    if (TStrings* history = owner_.HistoryList)
+      for (int i = 0; i < history->Count(); ++i) combo->addItem(ToQ(history->Get(i)));
+    combo->setCurrentIndex(-1);
+    edit->clear();
+    if (auto* label = findChild<QLabel*>(QStringLiteral("fileNameLabel"))) label->setBuddy(combo);
+  }
+
+  TOpenDialog& owner_;
+  bool save_;
+  std::string chosen_;
+};
 }  // namespace
 
 bool TOpenDialog::Run(bool save) {
-  QFileDialog dlg(DialogParent(), ToQ(Title));
-  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dlg.setFileMode(save ? QFileDialog::AnyFile : ((Options & ofFileMustExist) ? QFileDialog::ExistingFile
-                                                                              : QFileDialog::AnyFile));
-  dlg.setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
-  QStringList filters = FiltersOf(Filter);
-  dlg.setNameFilters(filters);
-  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dlg.selectNameFilter(filters[FilterIndex - 1]);
-  std::string start = InitialDir.empty() ? ExtractFilePath(ExpandFileName(fileName_.empty() ? "x" : fileName_))
-                                         : InitialDir;
-  dlg.setDirectory(QString::fromLocal8Bit(DosToHost(start).c_str()));
-  if (!fileName_.empty()) dlg.selectFile(ToQ(ExtractFileName(fileName_)));
-  if (HistoryList) {
-    QStringList history;
-    for (int i = 0; i < HistoryList->Count(); ++i)
-      history << QString::fromLocal8Bit(DosToHost(ExtractFilePath(ExpandFileName(HistoryList->Get(i)))).c_str());
-    dlg.setHistory(history);
-  }
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-  fileName_ = HostToDos(dlg.selectedFiles().first().toLocal8Bit().toStdString());
-  FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
+  FileDialog dlg(*this, save);
+  if (dlg.exec() != QDialog::Accepted || dlg.Chosen().empty()) return false;
+  fileName_ = dlg.Chosen();
   if (!(Options & ofNoChangeDir)) SetCurrentDir(ExtractFilePath(fileName_));
   return true;
 }

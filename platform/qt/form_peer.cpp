@@ -104,6 +104,11 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
     int frame = FrameOf(form_->BorderStyle());
     int caption = form_->BorderStyle() == bsNone ? 0 : kCaption;
     window()->syncing = true;
+    // A fixed size would clamp the new geometry to the old one.
+    if (fixedSize_) {
+      window()->setMinimumSize(0, 0);
+      window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     window()->setGeometry(left + frame, top + caption + frame, std::max(1, width - 2 * frame),
                           std::max(1, height - caption - 2 * frame));
     window()->syncing = false;

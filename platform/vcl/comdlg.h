@@ -14,14 +14,16 @@ enum TOpenOption : unsigned {
 using TOpenOptions = unsigned;
 enum TFileEditStyle { fsEdit, fsComboBox };
 
-// File names in and out are DOS paths; the dialog shows the platform's drives.
+// File names in and out are DOS paths, a relative one against the current directory; the dialog
+// shows the platform's drives. fsComboBox offers HistoryList in the file-name box. On OK the current
+// directory becomes the file's (unless ofNoChangeDir).
 class TOpenDialog : public TComponent {
  public:
   explicit TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
   const std::string& FileName() const { return fileName_; }
   void SetFileName(const std::string& v) { fileName_ = v; }
   std::string Filter;  // "Batch-Dateien (*.bat)|*.bat|..."
-  int FilterIndex = 1;
+  int FilterIndex = 1;  // the type selected whenever the dialog opens
   std::string Title;
   std::string InitialDir;
   std::string DefaultExt;

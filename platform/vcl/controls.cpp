@@ -304,8 +304,12 @@ void TWinControl::SetFocus() {
   if (peer_) peer_->SetFocus();
 }
 
+void TWinControl::EnableAlign() {
+  if (--alignDisabled_ == 0) AlignControls();
+}
+
 void TWinControl::AlignControls() {
-  if (aligning_ || (state_ & csDestroying)) return;
+  if (aligning_ || alignDisabled_ || (state_ & csDestroying)) return;
   aligning_ = true;
   TRect r = AlignRect();
   auto place = [&](TAlign which) {

@@ -190,6 +190,9 @@ class TWinControl : public TControl {
   virtual TRect AlignRect() const { return ClientRect(); }
   // Arranges the children by their Align, in the order the class library uses.
   void AlignControls();
+  // While disabled, children keep the bounds they are given; enabling arranges them again.
+  void DisableAlign() { ++alignDisabled_; }
+  void EnableAlign();
   void HandleNeeded() override;
   void SetBounds(int left, int top, int width, int height) override;
   void SetVisible(bool v) override;
@@ -218,6 +221,7 @@ class TWinControl : public TControl {
   int tabOrder_ = 0;
   bool tabStop_ = false;
   bool aligning_ = false;
+  int alignDisabled_ = 0;
 };
 
 // A windowed control with a canvas of its own and a paint hook.

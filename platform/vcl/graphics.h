@@ -7,6 +7,7 @@
 
 #include "platform/vcl/classes.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/windows.h"
 
 // 00BBGGRR for a colour; -(n + 1) names Windows system colour n.
 using TColor = std::int32_t;
@@ -28,10 +29,10 @@ TColor ColorToRGB(TColor c);
 std::string ColorToString(TColor c);
 // A colour identifier or a whole number ("$00FF0000", "255"); anything else throws EConvertError.
 TColor StringToColor(const std::string& s);
-inline TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
-inline int GetRValue(TColor c) { return c & 0xFF; }
-inline int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-inline int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
+constexpr int GetRValue(TColor c) { return c & 0xFF; }
+constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
+constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
@@ -103,7 +104,9 @@ class TBitmap;
 class CanvasPeer;
 
 // Draws with Windows' rules: a filled rectangle leaves out its right and bottom edge, a line
-// leaves out its end point, text is drawn with the brush behind it unless the brush is clear.
+// leaves out its end point, a rectangle's outline lies inside it, styled pens (dash 18 on 6 off)
+// run clockwise from the top-left corner, text is drawn unsmoothed with the brush behind it unless
+// the brush is clear. Every operation selects the pen, brush and font afresh.
 class TCanvas : public TObject {
  public:
   TCanvas();
@@ -136,6 +139,11 @@ class TCanvas : public TObject {
   void SetPeer(CanvasPeer* peer) { peer_ = peer; }
   CanvasPeer* Peer() const { return peer_; }
   bool HasSurface() const { return peer_ != nullptr; }
+  // The device context drawn on: a CreateDC or GetDC context, or a bitmap's or a paint's.
+  HDC Handle() const { return peer_; }
+  void SetHandle(HDC dc) { peer_ = static_cast<CanvasPeer*>(dc); }
+  // The drawing tools are selected afresh by every operation; nothing to do.
+  void Refresh() {}
 
  private:
   TFont font_;

@@ -1,13 +1,51 @@
+#include "platform/vcl/classes_strings.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/peers.h"
 #include "platform/vcl/stdctrls.h"
+
+namespace {
+// Windows breaks a word-wrapped label between words and at its line breaks; a word wider than the
+// label stays whole on its line.
+void PaintWrapped(TCanvas& c, const std::string& text, int width, int height, TAlignment alignment) {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : SplitLines(text)) {
+    std::string line;
+    std::size_t start = 0;
+    while (start <= paragraph.size()) {
+      std::size_t end = paragraph.find(' ', start);
+      if (end == std::string::npos) end = paragraph.size();
+      std::string word = paragraph.substr(start, end - start);
+      std::string longer = start == 0 ? word : line + " " + word;
+      if (start > 0 && !line.empty() && c.TextWidth(longer) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      start = end + 1;
+    }
+    lines.push_back(line);
+  }
+  int lineHeight = c.TextHeight("Wg");
+  for (std::size_t i = 0; i < lines.size() && int(i) * lineHeight < height; ++i) {
+    int w = c.TextWidth(lines[i]);
+    int x = alignment == taCenter ? (width - w) / 2 : alignment == taRightJustify ? width - w : 0;
+    c.TextOut(x, int(i) * lineHeight, lines[i]);
+  }
+}
+}  // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(0, 0, 65, 17);
   SetParentColor(true);
 }
 
-std::unique_ptr<ControlPeer> TLabel::CreatePeer() { return CreateWidgetPeer(this); }
+std::unique_ptr<ControlPeer> TLabel::CreatePeer() { return CreateLabelPeer(this); }
+
+void LabelAccelerator(TLabel* label) {
+  TWinControl* target = label->FocusControl();
+  if (label->ShowAccelChar && target && target->CanFocus()) target->SetFocus();
+}
 
 void TLabel::SetAutoSize(bool v) {
   autoSize_ = v;
@@ -42,6 +80,10 @@ void TLabel::Paint() {
   c.Brush().SetStyle(bsClear);
   c.Font().Assign(Font());
   std::string text = ShowAccelChar ? StripHotkey(Caption()) : Caption();
+  if (wordWrap_) {
+    PaintWrapped(c, text, Width(), Height(), alignment_);
+    return;
+  }
   int w = c.TextWidth(text);
   int x = alignment_ == taCenter ? (Width() - w) / 2 : alignment_ == taRightJustify ? Width() - w : 0;
   c.TextOut(x, 0, text);

@@ -8,6 +8,7 @@
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
+  state_ |= csDestroying;
   // Children without an owner belong to their parent item.
   std::vector<TMenuItem*> children;
   children.swap(items_);
@@ -19,7 +20,8 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::Changed() {
-  if (TMenu* m = Menu()) m->ItemChanged(this);
+  TMenu* m = Menu();
+  if (m && !(m->ComponentState() & csDestroying) && !(state_ & csDestroying)) m->ItemChanged(this);
 }
 
 void TMenuItem::SetCaption(const std::string& v) {
@@ -85,7 +87,10 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this
   items_->menu_ = this;
 }
 
-TMenu::~TMenu() = default;
+TMenu::~TMenu() {
+  state_ |= csDestroying;
+  peer_.reset();
+}
 
 MenuPeer* TMenu::Peer() {
   if (!peer_) peer_ = CreateMenuPeer(this);

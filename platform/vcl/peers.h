@@ -54,21 +54,31 @@ class FormPeer : public virtual ControlPeer {
   virtual void Maximize() = 0;
 };
 
+// The edit control behind a memo. Offsets count every line break as two characters (CR LF), as
+// Windows does; lines are display lines: with word wrap on, a wrapped text line counts as several.
+// The peer tells its memo about every change of the text (TMemo::Change) and, after the user has
+// scrolled, sends it WM_VSCROLL / WM_HSCROLL.
 class MemoPeer : public virtual ControlPeer {
  public:
   // Text with CR LF line breaks, Windows-1252.
   virtual std::string GetText() const = 0;
+  virtual int TextLength() const = 0;
+  // The whole text: caret at the start, undo buffer emptied, not modified.
   virtual void SetAllText(const std::string& text) = 0;
-  virtual void SetLinesFast(const std::vector<std::string>& lines) = 0;
   virtual int GetSelStart() const = 0;
   virtual int GetSelLength() const = 0;
-  virtual void SetSelection(int start, int end, bool scrollCaret) = 0;
+  virtual int GetCaret() const = 0;
+  // The selection runs from anchor to caret; the caret may lie before the anchor.
+  virtual void SetSelection(int anchor, int caret, bool scrollCaret) = 0;
   virtual std::string GetSelText() const = 0;
-  virtual void ReplaceSel(const std::string& text) = 0;
-  // Display lines: with word wrap on, a wrapped text line counts as several.
+  // Replaces the selection and leaves the caret behind the new text; canUndo false empties the
+  // undo buffer.
+  virtual void ReplaceSel(const std::string& text, bool canUndo) = 0;
   virtual int LineCount() const = 0;
   virtual int LineFromChar(int charIndex) const = 0;
+  // -1 for a line beyond the last.
   virtual int LineIndex(int line) const = 0;
+  // Length of the display line that holds charIndex; 0 beyond the end.
   virtual int LineLength(int charIndex) const = 0;
   virtual std::string Line(int line) const = 0;
   virtual void SetWordWrap(bool wrap) = 0;
@@ -78,16 +88,16 @@ class MemoPeer : public virtual ControlPeer {
   virtual void SetHideSelection(bool hide) = 0;
   virtual void SetMaxLength(int maxLength) = 0;
   virtual void SetAlignment(TAlignment a) = 0;
+  // One level: undoing again redoes.
   virtual bool CanUndo() const = 0;
-  virtual void Undo() = 0;
+  virtual bool Undo() = 0;
   virtual void EmptyUndo() = 0;
-  virtual void Cut() = 0;
-  virtual void Copy() = 0;
-  virtual void Paste() = 0;
-  virtual void Clear() = 0;
   virtual int FirstVisibleLine() const = 0;
-  virtual void ScrollLines(int lines) = 0;
+  virtual void ScrollLines(int lines, int chars) = 0;
   virtual void ScrollCaret() = 0;
+  // A scroll request (SB_LINEDOWN ...) sent by the program; the widget's own reports are not
+  // scrolled again.
+  virtual void Scroll(bool vertical, int request, int position) = 0;
   virtual bool Modified() const = 0;
   virtual void SetModified(bool m) = 0;
 };
@@ -110,3 +120,70 @@ std::unique_ptr<MenuPeer> CreateMenuPeer(TMenu* menu);
 
 // Ends the application's message loop.
 void QuitMessageLoop();
+
+// The list box (platform/vcl/listbox.h). Items are Windows-1252 texts; the peer reports the user's
+// selections to TListBox::UserSelected.
+class TListBox;
+class ListBoxPeer : public virtual ControlPeer {
+ public:
+  virtual void SetItems(const std::vector<std::string>& items) = 0;
+  virtual void InsertItem(int index, const std::string& text) = 0;
+  virtual void DeleteItem(int index) = 0;
+  virtual void SetItem(int index, const std::string& text) = 0;
+  virtual void SetItemIndex(int index) = 0;
+  virtual void SetColumns(int columns) = 0;
+  virtual void SetItemHeight(int height) = 0;
+  virtual int TopIndex() const = 0;
+  virtual void SetTopIndex(int index) = 0;
+};
+std::unique_ptr<ListBoxPeer> CreateListBoxPeer(TListBox* listBox);
+
+// Buttons, edit fields, combo boxes, check boxes and group boxes on native widgets
+// (platform/vcl/buttons.h, stdctrls2.h, spin.h). The widgets report the user's actions to their
+// controls: Click, SetText for typed text, UserTyped/UserChose, UserClicked, Step.
+class TButton;
+class TEdit;
+class TSpinEdit;
+class TComboBox;
+class TCheckBox;
+class TRadioButton;
+class TGroupBox;
+class TLabel;
+class ButtonPeer : public virtual ControlPeer {
+ public:
+  virtual void SetDefault(bool isDefault) = 0;
+  // glyph: numGlyphs pictures side by side, normal first, then disabled; nullptr for none.
+  virtual void SetGlyph(const TBitmap* glyph, int numGlyphs) = 0;
+};
+class EditPeer : public virtual ControlPeer {
+ public:
+  virtual void SetMaxLength(int maxLength) = 0;
+  virtual void SetReadOnly(bool readOnly) = 0;
+  virtual int SelStart() const = 0;
+  virtual int SelLength() const = 0;
+  virtual void SetSelection(int start, int length) = 0;
+};
+class ComboBoxPeer : public virtual ControlPeer {
+ public:
+  virtual void SetStyle(int style) = 0;
+  virtual void SetItems(const std::vector<std::string>& items, int itemIndex, const std::string& text) = 0;
+  virtual void SetItemIndex(int index) = 0;
+  virtual void SetDropDownCount(int count) = 0;
+  virtual void SetMaxLength(int maxLength) = 0;
+};
+class CheckPeer : public virtual ControlPeer {
+ public:
+  virtual void SetState(int state) = 0;
+  virtual void SetAlignment(TAlignment alignment) = 0;
+};
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton* button);
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit* edit);
+std::unique_ptr<EditPeer> CreateSpinEditPeer(TSpinEdit* spin);
+std::unique_ptr<ComboBoxPeer> CreateComboBoxPeer(TComboBox* combo);
+std::unique_ptr<CheckPeer> CreateCheckBoxPeer(TCheckBox* box);
+std::unique_ptr<CheckPeer> CreateRadioButtonPeer(TRadioButton* button);
+std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox* box);
+// A painted label that answers its accelerator key (Alt + the letter after '&').
+std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel* label);
+// The widget set saw a label's accelerator: the label's FocusControl gets the focus.
+void LabelAccelerator(TLabel* label);

@@ -218,7 +218,7 @@ void EnsureWindowsInstallation() {
   if (!Exists(Join(dev, "c:"))) symlink("../drive_c", Join(dev, "c:").c_str());
   if (!Exists(Join(dev, "z:"))) symlink("/", Join(dev, "z:").c_str());
   if (MatchEntry(win, "WIN.INI").empty()) WriteFileReplacing(Join(win, "WIN.INI"), kWinIni);
-  ensured = root;
+  if (!MatchEntry(win, "WIN.INI").empty()) ensured = root;
 }
 
 std::string DriveRoot(char letter) {

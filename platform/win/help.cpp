@@ -1,18 +1,115 @@
 #include "platform/win/help.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include "platform/vcl/forms.h"
+#include "platform/win/drives.h"
+#include "platform/win/shell.h"
+#include "platform/win/text.h"
 
 namespace {
 WinHelpHandler& Handler() {
   static WinHelpHandler handler;
   return handler;
 }
+
+// A request is the number of arguments and then each argument, every field ended by '\0'.
+std::string Request(const std::vector<std::string>& args) {
+  std::string out = std::to_string(args.size());
+  out += '\0';
+  for (const std::string& a : args) {
+    out += a;
+    out += '\0';
+  }
+  return out;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+bool ReadLine(int fd, std::string* line, int timeoutMs) {
+  line->clear();
+  while (true) {
+    pollfd p{fd, POLLIN, 0};
+    int r = poll(&p, 1, timeoutMs);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    char c;
+    ssize_t n = read(fd, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    if (c == '\n') return true;
+    *line += c;
+  }
+}
+
+BOOL StartViewer(const std::vector<std::string>& args) {
+  EnsureWindowsPrograms();
+  std::string viewer = FindProgram(GetWindowsDirectory() + "\\WINHELP.EXE", "");
+  if (viewer.empty()) return 0;
+  ProcessRequest request{{viewer}, "", SW_SHOW};
+  request.argv.insert(request.argv.end(), args.begin(), args.end());
+  return LaunchProcess(request) > 32;
+}
 }  // namespace
 
-// The real viewer is started by the shell layer; until one is set up nothing is shown.
+bool WinHelpArguments(const std::string& helpFile, UINT command, long data, std::vector<std::string>* args) {
+  std::string file = AnsiToUtf8(helpFile);
+  const char* text = reinterpret_cast<const char*>(data);
+  switch (command) {
+    case HELP_CONTEXT:
+    case HELP_CONTEXTPOPUP: *args = {"-n", std::to_string(data), file}; return true;
+    case HELP_CONTENTS:
+    case HELP_FORCEFILE: *args = {file}; return true;
+    case HELP_HELPONHELP: *args = {"-h"}; return true;
+    case HELP_KEY:
+    case HELP_PARTIALKEY: *args = {"-k", AnsiToUtf8(text ? text : ""), file}; return true;
+    case HELP_QUIT: *args = {"--quit"}; return true;
+    default: return false;
+  }
+}
+
+std::string HelpViewerSocket() { return KodraneRoot() + "/winhelp.sock"; }
+
+bool SendToHelpViewer(const std::vector<std::string>& args, std::string* shown) {
+  std::string path = HelpViewerSocket();
+  sockaddr_un addr{};
+  if (path.size() >= sizeof addr.sun_path) return false;
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  std::string answer;
+  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && SendAll(fd, Request(args)) &&
+            ReadLine(fd, &answer, 5000);
+  close(fd);
+  if (ok && shown) *shown = answer;
+  return ok;
+}
+
 BOOL WinHelp(HWND wnd, const std::string& helpFile, UINT command, long data) {
   if (Handler()) return Handler()(wnd, helpFile, command, data);
-  return 0;
+  if (command == HELP_SETCONTENTS) return 1;
+  std::vector<std::string> args;
+  if (!WinHelpArguments(helpFile, command, data, &args)) return 0;
+  if (SendToHelpViewer(args)) return 1;
+  if (command == HELP_QUIT) return 1;
+  return StartViewer(args);
 }
 
 void SetWinHelpHandler(WinHelpHandler handler) { Handler() = std::move(handler); }

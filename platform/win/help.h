@@ -2,6 +2,7 @@
 // WinHelp: the help viewer, reached through one entry point that tests can replace.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/win/windows.h"
 
@@ -9,6 +10,16 @@ using WinHelpHandler = std::function<BOOL(HWND wnd, const std::string& helpFile,
 
 // Shows help: HELP_CONTEXT with a context number, HELP_CONTENTS, HELP_KEY with a keyword
 // (data points to a zero-terminated text), HELP_PARTIALKEY, HELP_HELPONHELP, HELP_QUIT.
+// The viewer (WINHELP.EXE of the Windows directory) is started once and then reused.
 BOOL WinHelp(HWND wnd, const std::string& helpFile, UINT command, long data);
 // Replaces the viewer behind WinHelp (nullptr puts the real one back).
 void SetWinHelpHandler(WinHelpHandler handler);
+
+// The viewer's command line for a help call (UTF-8, options before the file, as WINHELP.EXE takes
+// them: "-n 3 file", "-k word file", "-h", "file"); false for a command it does not carry out.
+bool WinHelpArguments(const std::string& helpFile, UINT command, long data, std::vector<std::string>* args);
+// Where a running viewer takes requests: a local socket under KodraneRoot().
+std::string HelpViewerSocket();
+// Hands args to the running viewer; its answer (the id of the topic it shows) goes to *shown.
+// False when no viewer answers.
+bool SendToHelpViewer(const std::vector<std::string>& args, std::string* shown = nullptr);

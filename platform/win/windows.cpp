@@ -1,6 +1,7 @@
 #include "platform/win/windows.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/vcl/controls.h"
@@ -18,6 +19,7 @@ int MulDiv(int a, int b, int c) {
   long long p = static_cast<long long>(a) * b;
   long long half = std::llabs(c) / 2;
   long long r = (p >= 0) == (c > 0) ? (std::llabs(p) + half) / std::llabs(c) : -((std::llabs(p) + half) / std::llabs(c));
+  if (r > INT32_MAX || r < INT32_MIN) return -1;  // Windows answers -1 for a result beyond 32 bits
   return static_cast<int>(r);
 }
 

@@ -7,7 +7,7 @@ using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using UINT = unsigned;
 using WPARAM = std::uint32_t;
-using LPARAM = std::int32_t;
+using LPARAM = std::intptr_t;  // wide enough for the text pointers of WM_SETTEXT, EM_REPLACESEL
 using LRESULT = std::int32_t;
 using BOOL = int;
 using HDC = void*;
@@ -38,6 +38,13 @@ enum : UINT {
   EM_CANUNDO = WM_USER + 22, EM_UNDO = WM_USER + 23, EM_LINEFROMCHAR = WM_USER + 25,
   EM_GETFIRSTVISIBLELINE = WM_USER + 30, EM_EMPTYUNDOBUFFER = WM_USER + 29,
   EM_LINESCROLL = WM_USER + 6, EM_GETMODIFY = WM_USER + 8, EM_SETMODIFY = WM_USER + 9,
+};
+
+// Scroll requests of WM_VSCROLL / WM_HSCROLL (wParam; the thumb position in the low word of lParam).
+enum : WORD {
+  SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3, SB_THUMBPOSITION = 4,
+  SB_THUMBTRACK = 5, SB_TOP = 6, SB_BOTTOM = 7, SB_ENDSCROLL = 8,
+  SB_LINELEFT = 0, SB_LINERIGHT = 1, SB_PAGELEFT = 2, SB_PAGERIGHT = 3, SB_LEFT = 6, SB_RIGHT = 7,
 };
 
 // Virtual keys.

@@ -24,6 +24,7 @@ class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     gui::UseTestProgramDir();
+    gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
     CreateQuinvelWindows();
   }
 };
@@ -162,7 +163,7 @@ TEST_F(MainWindow, MenuBarShowsGermanShortcutsAndHelpAtTheRight) {
   Form1->Show();
   gui::Pump();
   std::string bar = gui::MenuBarCaptions(Form1);
-  EXPECT_EQ(bar, "&Datei|&Bearbeiten|&Einfügen|&Optionen|&Tools|&Wizard|&Hilfe") << bar;
+  EXPECT_EQ(bar, ansi("&Datei|&Bearbeiten|&Einfügen|&Optionen|&Tools|&Wizard|&Hilfe")) << bar;
 }
 
 TEST_F(MainWindow, ToolBarHasSeventeenFlatButtonsWithTheirHints) {

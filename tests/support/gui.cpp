@@ -1,5 +1,7 @@
 #include "tests/support/gui.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,7 +22,8 @@
 namespace gui {
 namespace {
 std::deque<std::function<void(const std::string&)>> gActions;
-QWidget* gLastModal = nullptr;
+// A QPointer: the next dialog may be built at the address of the last one.
+QPointer<QWidget> gLastModal;
 int gSeen = 0;
 QTimer* gWatch = nullptr;
 
@@ -179,5 +182,184 @@ std::string MenuBarCaptions(TForm* form) {
       out += FromQ(a->text());
     }
   return out;
+}
+}  // namespace gui
+
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace gui {
+namespace {
+QAbstractItemView* ItemViewOf(TControl* c) {
+  auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(c));
+  EXPECT_NE(view, nullptr) << c->Name() << " is no item view";
+  return view;
+}
+
+QWidget* ClientWidgetOf(TControl* c) {
+  WidgetOf(c);
+  QWidget* w = dynamic_cast<QtControlPeer*>(c->Peer())->clientWidget();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+  return w;
+}
+
+TRect RectOf(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+}  // namespace
+
+TRect ViewRect(TControl* c) { return RectOf(ClientWidgetOf(c)->rect()); }
+
+TRect ItemRect(TControl* c, int index) {
+  QAbstractItemView* view = ItemViewOf(c);
+  if (!view) return Rect(0, 0, 0, 0);
+  return RectOf(view->visualRect(view->model()->index(index, 0)));
+}
+
+std::string ItemText(TControl* c, int index) {
+  QAbstractItemView* view = ItemViewOf(c);
+  if (!view) return "";
+  return FromQ(view->model()->index(index, 0).data(Qt::DisplayRole).toString());
+}
+
+void ClickItem(TControl* c, int index) {
+  QAbstractItemView* view = ItemViewOf(c);
+  if (!view) return;
+  QPoint p = view->visualRect(view->model()->index(index, 0)).center();
+  QTest::mouseMove(view->viewport(), p);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void PressVirtualKey(TControl* c, WORD vk, TShiftState shift) {
+  int key = 0;
+  std::string text;
+  if (vk >= 'A' && vk <= 'Z') {
+    key = Qt::Key_A + (vk - 'A');
+    text = std::string(1, char((shift & ssShift) ? vk : vk - 'A' + 'a'));
+  } else if (vk >= '0' && vk <= '9') {
+    key = Qt::Key_0 + (vk - '0');
+    text = std::string(1, char(vk));
+  } else if (vk >= VK_F1 && vk <= VK_F12) {
+    key = Qt::Key_F1 + (vk - VK_F1);
+  } else {
+    struct Map { WORD vk; int key; const char* text; };
+    static const Map keys[] = {
+        {VK_UP, Qt::Key_Up, ""},       {VK_DOWN, Qt::Key_Down, ""},     {VK_LEFT, Qt::Key_Left, ""},
+        {VK_RIGHT, Qt::Key_Right, ""}, {VK_HOME, Qt::Key_Home, ""},     {VK_END, Qt::Key_End, ""},
+        {VK_PRIOR, Qt::Key_PageUp, ""}, {VK_NEXT, Qt::Key_PageDown, ""}, {VK_RETURN, Qt::Key_Return, "\r"},
+        {VK_ESCAPE, Qt::Key_Escape, "\x1b"}, {VK_TAB, Qt::Key_Tab, "\t"}, {VK_SPACE, Qt::Key_Space, " "},
+        {VK_BACK, Qt::Key_Backspace, "\b"}, {VK_DELETE, Qt::Key_Delete, ""}, {VK_INSERT, Qt::Key_Insert, ""},
+    };
+    for (const Map& m : keys)
+      if (m.vk == vk) key = m.key, text = m.text;
+  }
+  ASSERT_NE(key, 0) << "no key for virtual key " << vk;
+  unsigned mods = 0;
+  if (shift & ssShift) mods |= Qt::ShiftModifier;
+  if (shift & ssCtrl) mods |= Qt::ControlModifier;
+  if (shift & ssAlt) mods |= Qt::AltModifier;
+  PressKey(c, key, mods, text);
+}
+
+std::string ContextMenu(TControl* c, int x, int y, const std::string& itemName) {
+  QWidget* target = ClientWidgetOf(c);
+  QPoint local(x, y);
+  std::string captions;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    watch.stop();
+    for (QAction* a : menu->actions()) {
+      if (!captions.empty()) captions += "|";
+      captions += a->isSeparator() ? std::string("-") : FromQ(a->text());
+      if (!itemName.empty() && a->objectName() == ToQ(itemName)) a->trigger();
+    }
+    menu->close();
+  });
+  watch.start(10);
+  QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, local);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+  QApplication::sendEvent(target, &event);
+  watch.stop();
+  return captions;
+}
+}  // namespace gui
+
+namespace gui {
+void TypeInModal(const std::string& text) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return;
+  // The focus may not have reached the field yet when the window has just opened.
+  QWidget* target = modal->focusWidget();
+  if (!target) target = modal->findChild<QLineEdit*>();
+  if (!target) return;
+  target->setFocus();
+  QTest::keyClicks(target, ToQ(text));
+}
+}  // namespace gui
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace gui {
+std::string NativeText(TControl* c) {
+  QWidget* w = WidgetOf(c);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQ(b->text());
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQ(e->text());
+  if (auto* box = qobject_cast<QComboBox*>(w)) return FromQ(box->currentText());
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQ(g->title());
+  if (auto* e = w->findChild<QLineEdit*>()) return FromQ(e->text());
+  ADD_FAILURE() << c->Name() << " has no native text";
+  return "";
+}
+
+std::string NativeItems(TControl* c) {
+  auto* box = qobject_cast<QComboBox*>(WidgetOf(c));
+  if (!box) {
+    ADD_FAILURE() << c->Name() << " is no combo box";
+    return "";
+  }
+  std::string out;
+  for (int i = 0; i < box->count(); ++i) out += (i ? "|" : "") + FromQ(box->itemText(i));
+  return out;
+}
+
+bool NativeChecked(TControl* c) {
+  auto* b = qobject_cast<QAbstractButton*>(WidgetOf(c));
+  return b && b->isChecked();
+}
+
+void PressAccelerator(TControl* c, char letter) {
+  QWidget* w = WidgetOf(c);
+  QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+  QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+}
+}  // namespace gui
+
+#include <QAction>
+
+#include "platform/vcl/menus.h"
+
+namespace gui {
+void ChooseMenuItem(TForm* form, TMenuItem* item) {
+  auto* peer = dynamic_cast<QtControlPeer*>(form->Peer());
+  QAction* action = peer ? peer->widget()->findChild<QAction*>(ToQ(item->Name())) : nullptr;
+  ASSERT_NE(action, nullptr) << item->Name();
+  action->trigger();
+  Pump(20);
+}
+
+void ClickClient(TControl* c, int x, int y) {
+  QWidget* w = ClientWidgetOf(c);
+  QTest::mouseMove(w, QPoint(x, y));
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void MouseMoveClient(TControl* c, int x, int y) {
+  QWidget* w = ClientWidgetOf(c);
+  QMouseEvent e(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
 }
 }  // namespace gui

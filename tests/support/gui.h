@@ -45,3 +45,48 @@ std::string WidgetText(TControl* c);
 // The menu bar's top-level captions of a form, as shown (with '&').
 std::string MenuBarCaptions(TForm* form);
 }  // namespace gui
+
+#include "platform/vcl/classes.h"
+#include "platform/win/windows.h"
+
+namespace gui {
+// Item views (list boxes). The client area of a scrolling control is the part inside its frame and
+// scroll bars; item rectangles are in its coordinates as shown now (scrolled away: outside it).
+TRect ViewRect(TControl* c);
+TRect ItemRect(TControl* c, int index);
+std::string ItemText(TControl* c, int index);
+// A left click on the item where it is shown now.
+void ClickItem(TControl* c, int index);
+// A key given by its Windows virtual key (VK_DOWN, VK_F3, 'A'), with ssShift / ssCtrl / ssAlt.
+void PressVirtualKey(TControl* c, WORD vk, TShiftState shift = 0);
+// A right click at (x, y) of c's client area. When a pop-up menu opens, chooses its item named
+// itemName ("" closes the menu) and returns the menu's captions as shown, joined by "|" (a
+// separator is "-"); "" when no menu opened. The chosen item's command arrives with the next Pump().
+std::string ContextMenu(TControl* c, int x, int y, const std::string& itemName);
+}  // namespace gui
+
+namespace gui {
+// Inside an OnNextModal action: types text (Windows-1252) key by key into the focused field of
+// the active modal window (an input box's edit field).
+void TypeInModal(const std::string& text);
+}  // namespace gui
+
+namespace gui {
+// Native controls (buttons, edit fields, combo and check boxes): what the widget shows.
+std::string NativeText(TControl* c);
+// The combo box's list as shown, joined by "|".
+std::string NativeItems(TControl* c);
+bool NativeChecked(TControl* c);
+// Alt and a letter ('A'..'Z') in c's window, through the widget set's accelerator handling.
+void PressAccelerator(TControl* c, char letter);
+}  // namespace gui
+
+namespace gui {
+// Chooses an item of the form's menu bar as a user does, through its action in the window's menu,
+// and handles the events that follow.
+void ChooseMenuItem(TForm* form, TMenuItem* item);
+// A left click and a mouse movement at (x, y) of c's client area (a memo's text area, inside its
+// frame), where the widget set delivers them.
+void ClickClient(TControl* c, int x, int y);
+void MouseMoveClient(TControl* c, int x, int y);
+}  // namespace gui

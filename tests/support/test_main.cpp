@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
   setenv("XDG_CACHE_HOME", (dir + "/cache").c_str(), 1);
   setenv("HOME", (dir + "/home").c_str(), 1);
+  setenv("KODRANE_SOURCE_DIR", KODRANE_SOURCE_DIR_DEFAULT, 0);
+  setenv("KODRANE_MEDIUM_DIR", KODRANE_MEDIUM_DIR_DEFAULT, 0);
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (chdir((dir + "/cwd").c_str()) != 0) return 2;
   InitPlatform(argc, argv);

@@ -1,0 +1,71 @@
+// Starting other programs through the shell: the file manager, the MS-DOS prompt, the help viewer,
+// the current text as a batch file, and com.com, which makes a COM program of it.
+#include "editor/main_form.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/inifiles.h"
+#include "platform/win/shell.h"
+#include "platform/win/text.h"
+#include "shared/shared.h"
+
+namespace {
+
+const char kCheckSetting[] = " nicht finden. Bitte prüfen Sie den Eintrag in Optionen|Allgemeine Einstellungen";
+
+// The texts go to the shell whole: a cut program name or path could start another program.
+WORD ShellLaunch(const std::string& program, const std::string& params, const std::string& dir, WORD show) {
+  return static_cast<WORD>(ShellExecute(Application->MainForm(), nullptr, program, params, dir, show));
+}
+
+bool Started(const std::string& program, const std::string& params, const std::string& dir, WORD show) {
+  try {
+    return ShellLaunch(program, params, dir, show) > 32;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void ShowError(const std::string& text) { MessageDlg(text, mtError, mbOK, 0); }
+void ShowInfo(const std::string& text) { MessageDlg(text, mtInformation, mbOK, 0); }
+
+}  // namespace
+
+void TForm1::manager1Click(TObject* Sender) {
+  TIniFile ini(ProgramDirOfExe() + "quinvel.ini");
+  std::string program = ini.ReadString("Tools", "Filemanager", Sys->WinPath() + "\\winfile.exe");
+  if (!Started(program, "", "", SW_SHOW)) ShowError(Concat({"Kann ", program, ansi(kCheckSetting)}));
+}
+
+void TForm1::Dos1Click(TObject* Sender) {
+  TIniFile ini(ProgramDirByLength() + "quinvel.ini");
+  std::string program = ini.ReadString("Tools", "Ms-Dos", Sys->WinPath() + "\\dosprmpt.pif");
+  if (!Started(program, "", "", SW_SHOW)) ShowError(Concat({"Kann ", program, ansi(kCheckSetting)}));
+}
+
+void TForm1::Hilfe2Click(TObject* Sender) {
+  ProgramDir = ProgramDirOfExe();
+  if (!Started("winhelp.exe", ProgramDir + "morva.hlp", Sys->WinPath(), SW_SHOWMAXIMIZED))
+    ShowError(ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)"));
+}
+
+void TForm1::Starten1Click(TObject* Sender) {
+  std::string params;
+  if (!InputQuery(ansi("Wollen Sie Paramter übergeben"), "Parameter:", params)) return;
+  memo1->Lines().SaveToFile(ProgramDir + "~tmp.bat");
+  if (!Started("~tmp.bat", params, ProgramDir, SW_SHOW))
+    ShowInfo(Concat({ansi("Fehler beim Ausführen von "), ProgramDir, "~tmp.bat"}));
+}
+
+void TForm1::com2Click(TObject* Sender) {
+  memo1->Lines().SaveToFile(ProgramDir + "~tmp.bat");
+  if (Started(ProgramDir + "com.com", "~tmp.bat", ProgramDir, SW_SHOW))
+    ShowInfo(Concat({"\"", ProgramDir, "~TMP.COM\" erstellt"}));
+  else
+    ShowInfo(Concat({ansi("Fehler beim Ausführen von "), ProgramDir, "com.com"}));
+}
+
+void TForm1::HelponhelpClick(TObject* Sender) { Application->HelpCommand(HELP_HELPONHELP, 0); }
+
+void TForm1::Suchen3Click(TObject* Sender) {
+  static const char empty[] = "";
+  Application->HelpCommand(HELP_PARTIALKEY, reinterpret_cast<long>(empty));
+}

@@ -1,0 +1,104 @@
+// Edit fields and spin edits on Qt's own line edit and spin box.
+#include <QLineEdit>
+#include <QSpinBox>
+#include <climits>
+
+#include "platform/qt/native_peer.h"
+#include "platform/vcl/spin.h"
+#include "platform/vcl/sysutils.h"
+
+namespace {
+class EditWidget : public NativeWidget<QLineEdit> {
+ public:
+  explicit EditWidget(TEdit* edit) : NativeWidget<QLineEdit>(edit), edit_(edit) {}
+ protected:
+  void Entered(Qt::FocusReason reason) override {
+    if (edit_->AutoSelect && reason != Qt::MouseFocusReason) selectAll();
+  }
+ private:
+  TEdit* edit_;
+};
+
+// The spin edit's arrows and its Up and Down keys step the control's value; the text is the control's.
+class SpinWidget : public NativeWidget<QSpinBox> {
+ public:
+  explicit SpinWidget(TSpinEdit* spin) : NativeWidget<QSpinBox>(spin), spin_(spin) {
+    setRange(INT_MIN, INT_MAX);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  }
+  QLineEdit* edit() const { return lineEdit(); }
+  void stepBy(int steps) override {
+    Application->Guarded([&] { spin_->Step(steps); });
+  }
+  QValidator::State validate(QString& input, int&) const override {
+    for (QChar c : input)
+      if (!c.isDigit() && c != QChar('+') && c != QChar('-')) return QValidator::Invalid;
+    return QValidator::Acceptable;
+  }
+  int valueFromText(const QString& text) const override {
+    return int(StrToIntDef(FromQ(text), spin_->MinValue()));
+  }
+  // Qt rewrites the field from its own value at times (focus out, show); the text stays the control's.
+  QString textFromValue(int) const override { return ToQ(spin_->Text()); }
+
+ protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  void Entered(Qt::FocusReason reason) override {
+    if (spin_->AutoSelect && reason != Qt::MouseFocusReason) selectAll();
+  }
+
+ private:
+  TSpinEdit* spin_;
+};
+
+// What both fields share: the text goes to the control as it changes.
+class QtLineEditPeer : public QtControlPeer, public EditPeer {
+ public:
+  QtLineEditPeer(TEdit* edit, QWidget* widget, QLineEdit* line) : QtControlPeer(edit, widget), line_(line) {
+    widget->setFocusPolicy(edit->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    QObject::connect(line_, &QLineEdit::textChanged, [this, edit](const QString& text) {
+      if (!syncing_) Application->Guarded([&] { edit->SetText(FromQ(text)); });
+    });
+  }
+  void SetText(const std::string& text) override {
+    QString q = ToQ(text);
+    if (line_->text() == q) return;
+    syncing_ = true;
+    line_->setText(q);
+    syncing_ = false;
+  }
+  void SetMaxLength(int maxLength) override { line_->setMaxLength(maxLength > 0 ? maxLength : 32767); }
+  void SetReadOnly(bool readOnly) override { line_->setReadOnly(readOnly); }
+  int SelStart() const override { return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition(); }
+  int SelLength() const override { return line_->hasSelectedText() ? int(line_->selectedText().size()) : 0; }
+  void SetSelection(int start, int length) override {
+    if (length > 0) line_->setSelection(start, length);
+    else line_->setCursorPosition(start);
+  }
+
+ protected:
+  QLineEdit* line_;
+  bool syncing_ = false;
+};
+
+class QtEditPeer : public QtLineEditPeer {
+ public:
+  explicit QtEditPeer(TEdit* edit) : QtEditPeer(edit, new EditWidget(edit)) {}
+ private:
+  QtEditPeer(TEdit* edit, EditWidget* w) : QtLineEditPeer(edit, w, w) {
+    w->setValidator(new AnsiValidator(w));
+  }
+};
+
+class QtSpinEditPeer : public QtLineEditPeer {
+ public:
+  explicit QtSpinEditPeer(TSpinEdit* spin) : QtSpinEditPeer(spin, new SpinWidget(spin)) {}
+  void SetReadOnly(bool readOnly) override { static_cast<QSpinBox*>(widget_.data())->setReadOnly(readOnly); }
+ private:
+  QtSpinEditPeer(TSpinEdit* spin, SpinWidget* w) : QtLineEditPeer(spin, w, w->edit()) {}
+};
+}  // namespace
+
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit* edit) { return std::make_unique<QtEditPeer>(edit); }
+
+std::unique_ptr<EditPeer> CreateSpinEditPeer(TSpinEdit* spin) { return std::make_unique<QtSpinEditPeer>(spin); }

@@ -1,0 +1,925 @@
+// The memo's peer. Windows counts a line break as two characters (CR LF) where the document
+// holds one block separator, so an offset is a document position plus the number of the block it
+// lies in. Undo is Windows' single level, kept here; the document's own undo stack is off.
+#include "platform/qt/memo_peer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+
+#include "platform/vcl/forms.h"
+#include "platform/win/text.h"
+
+namespace {
+// Windows-1252 both ways, as tables built from the platform's own conversion.
+struct CodePage {
+  char16_t toUnicode[256];
+  std::vector<char> fromUnicode = std::vector<char>(0x10000, 0);
+};
+
+const CodePage& Cp1252() {
+  static const CodePage cp = [] {
+    CodePage c;
+    for (int b = 255; b >= 0; --b) {
+      std::u16string u = AnsiToUtf16(std::string(1, char(b)));
+      c.toUnicode[b] = u.empty() ? char16_t(b) : u[0];
+      c.fromUnicode[c.toUnicode[b]] = char(b);
+    }
+    return c;
+  }();
+  return cp;
+}
+
+// Document text of a Windows-1252 text: CR LF, a lone CR and a lone LF each become a break.
+QString ToDocText(const std::string& text) {
+  const CodePage& cp = Cp1252();
+  QString q(qsizetype(text.size()), Qt::Uninitialized);
+  QChar* out = q.data();
+  qsizetype n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      out[n++] = QChar(u'\n');
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out[n++] = QChar(cp.toUnicode[c]);
+    }
+  }
+  q.truncate(n);
+  return q;
+}
+
+// Windows-1252 of a Qt text; block separators become CR LF, other characters without a
+// Windows-1252 form '?'.
+std::string AnsiOf(const QString& q) {
+  const CodePage& cp = Cp1252();
+  std::string out;
+  out.resize(std::size_t(q.size()) * 2);
+  std::size_t n = 0;
+  for (QChar c : q) {
+    char16_t u = c.unicode();
+    if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
+      out[n++] = '\r';
+      out[n++] = '\n';
+      continue;
+    }
+    char b = cp.fromUnicode[u];
+    out[n++] = b || !u ? b : '?';
+  }
+  out.resize(n);
+  return out;
+}
+
+// Qt delivers a hidden widget's resize only when it is shown; the layout width must be known now.
+void FlushResize(QWidget* w) {
+  if (!w->testAttribute(Qt::WA_PendingResizeEvent)) return;
+  w->setAttribute(Qt::WA_PendingResizeEvent, false);
+  QResizeEvent e(w->size(), QSize());
+  QCoreApplication::sendEvent(w, &e);
+}
+
+QMouseEvent InControl(QWidget* view, QWidget* control, QMouseEvent* e) {
+  QPointF p = view->mapTo(control, e->position());
+  return QMouseEvent(e->type(), p, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                     e->modifiers());
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Display lines
+
+DisplayLines::DisplayLines(QPlainTextEdit* edit) : edit_(edit) {
+  blockCount_ = edit->document()->blockCount();
+  dirty_.push_back({0, blockCount_});
+}
+
+bool DisplayLines::Wrapping() {
+  Refresh();
+  return wrap_;
+}
+
+void DisplayLines::Refresh() {
+  FlushResize(edit_);
+  FlushResize(edit_->viewport());
+  QTextDocument* doc = edit_->document();
+  QTextOption option = doc->defaultTextOption();
+  Key k;
+  k.width = edit_->viewport()->width();
+  k.font = doc->defaultFont();
+  k.wrapMode = option.wrapMode();
+  k.tabStop = option.tabStopDistance();
+  k.margin = doc->documentMargin();
+  k.flags = int(option.flags());
+  if (k == key_) return;
+  key_ = k;
+  // The line width as QPlainTextDocumentLayout computes it from the view's width.
+  wrap_ = k.wrapMode != QTextOption::NoWrap && k.width > 0;
+  qreal extra = 0;
+  if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+    extra = QFontMetrics(k.font).horizontalAdvance(QChar(0x21B5));
+  available_ = k.width - 2 * k.margin - extra;
+  QFontMetricsF metrics(k.font, edit_->viewport());
+  maxAdvance_ = 0;
+  for (int b = 0x20; b < 0x100; ++b) {
+    QChar c(Cp1252().toUnicode[b]);
+    if (c.unicode() >= 0x7F && c.unicode() < 0xA0) continue;
+    maxAdvance_ = std::max(maxAdvance_, metrics.horizontalAdvance(c));
+  }
+  Reset();
+}
+
+void DisplayLines::Reset() {
+  blockCount_ = edit_->document()->blockCount();
+  dirty_.assign(1, {0, blockCount_});
+}
+
+void DisplayLines::Changed(int from, int charsAdded) {
+  QTextDocument* doc = edit_->document();
+  int count = doc->blockCount();
+  int delta = count - blockCount_;
+  blockCount_ = count;
+  int last = doc->characterCount() - 1;
+  int first = doc->findBlock(std::clamp(from, 0, last)).blockNumber();
+  int end = doc->findBlock(std::clamp(from + charsAdded, 0, last)).blockNumber() + 1;
+  int oldEnd = end - delta;  // the changed blocks [first, oldEnd) became [first, end)
+  std::vector<std::pair<int, int>> ranges;
+  for (auto [a, b] : dirty_) {
+    if (a < first) ranges.push_back({a, std::min(b, first)});
+    if (b > oldEnd) ranges.push_back({std::max(a, oldEnd) + delta, b + delta});
+  }
+  ranges.push_back({first, end});
+  std::sort(ranges.begin(), ranges.end());
+  dirty_.clear();
+  for (auto r : ranges) {
+    if (r.first >= r.second) continue;
+    if (!dirty_.empty() && dirty_.back().second >= r.first) dirty_.back().second = std::max(dirty_.back().second, r.second);
+    else dirty_.push_back(r);
+  }
+}
+
+// The lines of one block at the current width, exactly as the document layout will find them.
+int DisplayLines::Count(const QTextBlock& block) {
+  int length = block.length() - 1;
+  if (length <= 0) return 1;
+  // A block that is surely narrower than the line needs no layout: every character is at most
+  // the widest one, a tab at most a tab stop; two characters of slack cover kerning and bearings.
+  QString text = block.text();
+  int tabs = 0;
+  bool plain = true;
+  for (QChar c : text) {
+    char16_t u = c.unicode();
+    if (u == u'\t') ++tabs;
+    else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) plain = false;
+  }
+  qreal tabStop = key_.tabStop > 0 ? key_.tabStop : 80;
+  if (plain && (length - tabs + 2) * maxAdvance_ + tabs * tabStop <= available_) return 1;
+  QTextLayout* shown = block.layout();
+  if (shown->lineCount() > 0) return shown->lineCount();
+  QTextLayout layout(block);
+  layout.setTextOption(edit_->document()->defaultTextOption());
+  layout.beginLayout();
+  int lines = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(available_);
+    ++lines;
+  }
+  layout.endLayout();
+  return lines;
+}
+
+bool DisplayLines::Measure(int first, int stop) {
+  bool changed = false;
+  QTextBlock block = edit_->document()->findBlockByNumber(first);
+  for (int n = first; n < stop && block.isValid(); ++n, block = block.next()) {
+    int lines = Count(block);
+    if (block.lineCount() != lines) {
+      block.setLineCount(lines);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+void DisplayLines::MeasureUpTo(int blockNumber) {
+  Refresh();
+  if (!wrap_) {
+    dirty_.clear();
+    return;
+  }
+  bool changed = false;
+  while (!dirty_.empty() && dirty_.front().first <= blockNumber) {
+    auto [first, stop] = dirty_.front();
+    int end = std::min(stop, blockNumber + 1);
+    changed |= Measure(first, end);
+    if (end >= stop) dirty_.erase(dirty_.begin());
+    else dirty_.front().first = end;
+  }
+  Done(changed);
+}
+
+bool DisplayLines::MeasureFor(qint64 budgetNs) {
+  Refresh();
+  if (!wrap_) {
+    dirty_.clear();
+    return false;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  bool changed = false;
+  while (!dirty_.empty() && clock.nsecsElapsed() < budgetNs) {
+    auto& range = dirty_.front();
+    int end = std::min(range.second, range.first + 200);
+    changed |= Measure(range.first, end);
+    if (end >= range.second) dirty_.erase(dirty_.begin());
+    else range.first = end;
+  }
+  Done(changed);
+  return !dirty_.empty();
+}
+
+// The view takes the new line counts for its scroll bar and keeps its top line.
+void DisplayLines::Done(bool changed) {
+  if (!changed) return;
+  QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
+  emit layout->documentSizeChanged(layout->documentSize());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widget
+
+MemoWidget::MemoWidget(QtMemoPeer* peer) : peer_(peer) {
+  setUndoRedoEnabled(false);
+  setAttribute(Qt::WA_KeyCompression, false);
+  setAcceptDrops(false);  // the edit control takes no drops
+  viewport()->setMouseTracking(true);
+  document()->setDocumentMargin(2);
+}
+
+bool MemoWidget::event(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QPlainTextEdit::event(e);
+  // QWidget moves the focus on Tab before the key arrives; the control's OnKeyDown comes first.
+  auto* k = static_cast<QKeyEvent*>(e);
+  tabKey_ = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+  bool result = QPlainTextEdit::event(e);
+  tabKey_ = false;
+  return result;
+}
+
+bool MemoWidget::focusNextPrevChild(bool next) {
+  if (tabKey_) return false;
+  return QPlainTextEdit::focusNextPrevChild(next);
+}
+
+void MemoWidget::keyPressEvent(QKeyEvent* e) {
+  if (peer_) peer_->Key(e);
+  else QPlainTextEdit::keyPressEvent(e);
+}
+
+void MemoWidget::keyReleaseEvent(QKeyEvent* e) {
+  QPlainTextEdit::keyReleaseEvent(e);
+  if (peer_) Application->Guarded([&] { peer_events::KeyRelease(peer_->memo(), e); });
+}
+
+void MemoWidget::inputMethodEvent(QInputMethodEvent* e) {
+  if (!peer_ || e->commitString().isEmpty()) {
+    QPlainTextEdit::inputMethodEvent(e);
+    return;
+  }
+  QInputMethodEvent preedit(e->preeditString(), e->attributes());
+  QPlainTextEdit::inputMethodEvent(&preedit);
+  QString text = e->commitString();
+  Application->Guarded([&] { peer_->TypeText(text); });
+  e->accept();
+}
+
+void MemoWidget::mousePressEvent(QMouseEvent* e) {
+  // A click into the selection only places the caret: the edit control drags no text.
+  QTextCursor cursor = textCursor();
+  if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && cursor.hasSelection()) {
+    int p = cursorForPosition(e->position().toPoint()).position();
+    if (p >= cursor.selectionStart() && p <= cursor.selectionEnd()) {
+      cursor.setPosition(p);
+      setTextCursor(cursor);
+    }
+  }
+  QPlainTextEdit::mousePressEvent(e);
+  if (!peer_) return;
+  QMouseEvent m = InControl(viewport(), this, e);
+  Application->Guarded([&] { peer_events::MousePress(peer_->memo(), &m); });
+}
+
+void MemoWidget::mouseReleaseEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseReleaseEvent(e);
+  if (!peer_) return;
+  QMouseEvent m = InControl(viewport(), this, e);
+  bool inside = rect().contains(m.position().toPoint());
+  Application->Guarded([&] { peer_events::MouseRelease(peer_->memo(), &m, inside); });
+}
+
+void MemoWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseDoubleClickEvent(e);
+  if (!peer_) return;
+  QMouseEvent m = InControl(viewport(), this, e);
+  Application->Guarded([&] { peer_events::MouseDouble(peer_->memo(), &m); });
+}
+
+void MemoWidget::mouseMoveEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseMoveEvent(e);
+  if (!peer_) return;
+  QMouseEvent m = InControl(viewport(), this, e);
+  Application->Guarded([&] { peer_events::MouseMove(peer_->memo(), &m); });
+}
+
+void MemoWidget::enterEvent(QEnterEvent* e) {
+  QPlainTextEdit::enterEvent(e);
+  if (peer_) Application->Guarded([&] { peer_events::Enter(peer_->memo()); });
+}
+
+void MemoWidget::leaveEvent(QEvent* e) {
+  QPlainTextEdit::leaveEvent(e);
+  if (peer_) Application->Guarded([&] { peer_events::Leave(peer_->memo()); });
+}
+
+void MemoWidget::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  if (peer_) Application->Guarded([&] { peer_events::FocusIn(peer_->memo()); });
+}
+
+void MemoWidget::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
+  if (peer_) Application->Guarded([&] { peer_events::FocusOut(peer_->memo()); });
+}
+
+// The control's popup menu, or none: Qt's own menu would edit past the single undo level.
+void MemoWidget::contextMenuEvent(QContextMenuEvent* e) {
+  bool shown = false;
+  if (peer_) Application->Guarded([&] { shown = peer_events::ContextMenu(peer_->memo(), e); });
+  if (shown) e->accept();
+  else e->ignore();
+}
+
+void MemoWidget::showEvent(QShowEvent* e) {
+  QPlainTextEdit::showEvent(e);
+  if (peer_) peer_->StartIdle();
+}
+
+bool MemoWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+
+// Middle-button paste of the selection clipboard.
+void MemoWidget::insertFromMimeData(const QMimeData* source) {
+  if (!peer_ || !source->hasText()) return;
+  QString text = source->text();
+  Application->Guarded([&] { peer_->InsertMime(text); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The peer
+
+QtMemoPeer::QtMemoPeer(TMemo* memo)
+    : QtControlPeer(memo, new MemoWidget(this)), memo_(memo), lines_(edit()), idle_(new QTimer(edit())) {
+  MemoWidget* e = edit();
+  e->setFocusPolicy(memo->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+  idle_->setSingleShot(true);
+  idle_->setInterval(0);
+  QObject::connect(idle_, &QTimer::timeout, e, [this] {
+    if (lines_.MeasureFor(4'000'000)) StartIdle();
+  });
+  QObject::connect(doc(), &QTextDocument::contentsChange, e, [this](int from, int, int added) {
+    lines_.Changed(from, added);
+    StartIdle();
+    if (!ownEdit_) ForeignChange();
+  });
+  QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, e, [this] { CaretMoved(); });
+  QObject::connect(e, &QPlainTextEdit::selectionChanged, e, [this] { CaretMoved(); });
+  for (bool vertical : {true, false}) {
+    QScrollBar* bar = vertical ? e->verticalScrollBar() : e->horizontalScrollBar();
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, e,
+                     [this, vertical](int action) { QueueScroll(vertical, action); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, e, [this, vertical] { QueueScroll(vertical, -1); });
+  }
+  ApplyWrap();
+  ApplySelectionColours();
+}
+
+QtMemoPeer::~QtMemoPeer() {
+  memo_ = nullptr;
+  if (MemoWidget* e = edit()) {
+    e->Detach();
+    idle_->stop();
+    QObject::disconnect(doc(), nullptr, e, nullptr);
+    QObject::disconnect(e->verticalScrollBar(), nullptr, e, nullptr);
+    QObject::disconnect(e->horizontalScrollBar(), nullptr, e, nullptr);
+    QObject::disconnect(e, nullptr, e, nullptr);
+  }
+}
+
+MemoWidget* QtMemoPeer::edit() const { return static_cast<MemoWidget*>(widget()); }
+
+QTextDocument* QtMemoPeer::doc() const { return edit()->document(); }
+
+void QtMemoPeer::StartIdle() {
+  if (lines_.Pending() && edit()->isVisible() && !idle_->isActive()) idle_->start();
+}
+
+void QtMemoPeer::SetFont(const TFont& font) {
+  QtControlPeer::SetFont(font);
+  // Tab stops every eight average characters, as the edit control sets them.
+  edit()->setTabStopDistance(8 * QFontMetricsF(edit()->font()).averageCharWidth());
+  ApplySelectionColours();
+}
+
+void QtMemoPeer::SetColor(TColor color) {
+  QtControlPeer::SetColor(color);
+  ApplySelectionColours();
+}
+
+void QtMemoPeer::SetBounds(int left, int top, int width, int height) {
+  QtControlPeer::SetBounds(left, top, width, height);
+  StartIdle();
+}
+
+// ---- offsets
+
+int QtMemoPeer::ToOffset(int pos) const {
+  QTextBlock block = doc()->findBlock(pos);
+  return pos + (block.isValid() ? block.blockNumber() : doc()->blockCount() - 1);
+}
+
+int QtMemoPeer::ToPos(int offset) const {
+  if (offset <= 0) return 0;
+  // The block whose first offset (position plus block number) is the last one not after offset.
+  int lo = 0, hi = doc()->blockCount() - 1;
+  while (lo < hi) {
+    int mid = (lo + hi + 1) / 2;
+    if (doc()->findBlockByNumber(mid).position() + mid <= offset) lo = mid;
+    else hi = mid - 1;
+  }
+  QTextBlock block = doc()->findBlockByNumber(lo);
+  // An offset between CR and LF stands at the end of the line.
+  return std::min(offset - lo, block.position() + block.length() - 1);
+}
+
+std::string QtMemoPeer::GetText() const { return AnsiOf(doc()->toRawText()); }
+
+int QtMemoPeer::TextLength() const { return doc()->characterCount() - 1 + doc()->blockCount() - 1; }
+
+void QtMemoPeer::SetAllText(const std::string& text) {
+  QString q = ToDocText(text);
+  ++ownEdit_;
+  edit()->setPlainText(q);
+  --ownEdit_;
+  doc()->setUndoRedoEnabled(false);
+  undo_ = UndoRecord();
+  modified_ = false;
+  expectedCaret_ = -1;
+  // Windows shows a text just set from its start.
+  edit()->verticalScrollBar()->setValue(0);
+  edit()->horizontalScrollBar()->setValue(0);
+  edit()->ensureCursorVisible();
+  Notify();
+}
+
+int QtMemoPeer::GetSelStart() const { return ToOffset(edit()->textCursor().selectionStart()); }
+
+int QtMemoPeer::GetSelLength() const {
+  QTextCursor c = edit()->textCursor();
+  return ToOffset(c.selectionEnd()) - ToOffset(c.selectionStart());
+}
+
+int QtMemoPeer::GetCaret() const { return ToOffset(edit()->textCursor().position()); }
+
+void QtMemoPeer::SetSelection(int anchor, int caret, bool scrollCaret) {
+  expectedCaret_ = -1;
+  Select(ToPos(anchor), ToPos(caret), scrollCaret);
+}
+
+void QtMemoPeer::Select(int anchor, int caret, bool scrollCaret) {
+  QTextCursor c(doc());
+  c.setPosition(anchor);
+  c.setPosition(caret, QTextCursor::KeepAnchor);
+  QScrollBar* v = edit()->verticalScrollBar();
+  QScrollBar* h = edit()->horizontalScrollBar();
+  int top = v->value(), left = h->value();
+  edit()->setTextCursor(c);
+  if (scrollCaret) {
+    edit()->ensureCursorVisible();
+  } else {
+    v->setValue(top);
+    h->setValue(left);
+  }
+}
+
+std::string QtMemoPeer::GetSelText() const { return AnsiOf(edit()->textCursor().selectedText()); }
+
+void QtMemoPeer::ReplaceSel(const std::string& text, bool canUndo) {
+  QTextCursor c = edit()->textCursor();
+  Edit(c.selectionStart(), c.selectionEnd(), ToDocText(text), kOther, canUndo);
+}
+
+// ---- lines
+
+QTextLine QtMemoPeer::LineAt(const QTextBlock& block, int posInBlock) const {
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc()->documentLayout());
+  layout->ensureBlockLayout(block);
+  return block.layout()->lineForTextPosition(posInBlock);
+}
+
+int QtMemoPeer::LineOfPos(int pos) const {
+  QTextBlock block = doc()->findBlock(pos);
+  if (!lines_.Wrapping()) return block.blockNumber();
+  lines_.MeasureUpTo(block.blockNumber());
+  QTextLine line = LineAt(block, pos - block.position());
+  return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+}
+
+int QtMemoPeer::LineStart(int line) const {
+  if (line < 0) return -1;
+  if (!lines_.Wrapping()) return line < doc()->blockCount() ? doc()->findBlockByNumber(line).position() : -1;
+  for (;;) {
+    if (line >= doc()->lineCount()) {
+      if (!lines_.Pending()) return -1;
+      lines_.MeasureAll();
+      continue;
+    }
+    QTextBlock block = doc()->findBlockByLineNumber(line);
+    if (!lines_.Measured(block.blockNumber())) {
+      lines_.MeasureUpTo(block.blockNumber());
+      continue;
+    }
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc()->documentLayout());
+    layout->ensureBlockLayout(block);
+    QTextLine piece = block.layout()->lineAt(line - block.firstLineNumber());
+    return block.position() + (piece.isValid() ? piece.textStart() : 0);
+  }
+}
+
+int QtMemoPeer::LineCount() const {
+  if (!lines_.Wrapping()) return doc()->blockCount();
+  lines_.MeasureAll();
+  return doc()->lineCount();
+}
+
+int QtMemoPeer::LineFromChar(int charIndex) const {
+  return LineOfPos(ToPos(std::clamp(charIndex, 0, TextLength())));
+}
+
+int QtMemoPeer::LineIndex(int line) const {
+  int pos = LineStart(line);
+  return pos < 0 ? -1 : ToOffset(pos);
+}
+
+int QtMemoPeer::LineLength(int charIndex) const {
+  if (charIndex < 0 || charIndex > TextLength()) return 0;
+  int pos = ToPos(charIndex);
+  QTextBlock block = doc()->findBlock(pos);
+  if (!lines_.Wrapping()) return block.length() - 1;
+  QTextLine line = LineAt(block, pos - block.position());
+  return line.isValid() ? line.textLength() : 0;
+}
+
+std::string QtMemoPeer::Line(int line) const {
+  int pos = LineStart(line);
+  if (pos < 0) return "";
+  QTextBlock block = doc()->findBlock(pos);
+  if (!lines_.Wrapping()) return AnsiOf(block.text());
+  QTextLine piece = LineAt(block, pos - block.position());
+  return AnsiOf(block.text().mid(piece.textStart(), piece.textLength()));
+}
+
+// ---- properties
+
+void QtMemoPeer::SetWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  ApplyWrap();
+}
+
+void QtMemoPeer::SetScrollBars(int scrollBars) {
+  scrollBars_ = scrollBars;
+  ApplyWrap();
+}
+
+void QtMemoPeer::ApplyWrap() {
+  bool horizontal = scrollBars_ == ssHorizontal || scrollBars_ == ssBoth;
+  bool vertical = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
+  edit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  edit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  // A horizontal scroll bar means horizontal scrolling: the edit control then does not wrap.
+  edit()->setLineWrapMode(wordWrap_ && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  StartIdle();
+}
+
+void QtMemoPeer::SetReadOnly(bool readOnly) {
+  edit()->setReadOnly(readOnly);
+  // The caret still moves and selects in a read-only edit control.
+  if (readOnly) edit()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void QtMemoPeer::SetHideSelection(bool hide) {
+  hideSelection_ = hide;
+  ApplySelectionColours();
+}
+
+// Without the focus Qt paints the selection in the inactive colours: the window's own colours
+// hide it, the active colours keep it visible (HideSelection False).
+void QtMemoPeer::ApplySelectionColours() {
+  QPalette pal = edit()->palette();
+  if (hideSelection_) {
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Inactive, QPalette::Base));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Inactive, QPalette::Text));
+  } else {
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 pal.color(QPalette::Active, QPalette::HighlightedText));
+  }
+  edit()->setPalette(pal);
+}
+
+void QtMemoPeer::SetAlignment(TAlignment a) {
+  QTextOption option = doc()->defaultTextOption();
+  option.setAlignment(a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+  doc()->setDefaultTextOption(option);
+}
+
+// ---- editing
+
+void QtMemoPeer::Apply(int from, int to, const QString& text) {
+  QTextCursor c(doc());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  ++ownEdit_;
+  if (text.isEmpty()) c.removeSelectedText();
+  else c.insertText(text);
+  --ownEdit_;
+}
+
+void QtMemoPeer::Record(int from, int to, const QString& removed, const QString& text, EditKind kind) {
+  if (undo_.valid && undo_.open) {
+    int end = undo_.pos + int(undo_.inserted.size());
+    if (kind == kTyping && from == to && from == end) {
+      undo_.inserted += text;
+      return;
+    }
+    if (kind == kBackspace && to == end) {
+      if (!undo_.inserted.isEmpty()) {
+        undo_.inserted.chop(1);
+      } else {
+        undo_.removed.prepend(removed);
+        undo_.pos = from;
+      }
+      return;
+    }
+    if (kind == kDeleteForward && from == end) {
+      undo_.removed.append(removed);
+      return;
+    }
+  }
+  undo_.valid = true;
+  undo_.open = kind != kOther;
+  undo_.pos = from;
+  undo_.removed = removed;
+  undo_.inserted = text;
+}
+
+void QtMemoPeer::Edit(int from, int to, const QString& text, EditKind kind, bool canUndo) {
+  if (from == to && text.isEmpty()) return;
+  QTextCursor c(doc());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  if (canUndo) Record(from, to, c.selectedText(), text, kind);
+  else undo_ = UndoRecord();
+  Apply(from, to, text);
+  int caret = from + int(text.size());
+  expectedCaret_ = caret;
+  Select(caret, caret, true);
+  modified_ = true;
+  Notify();
+}
+
+bool QtMemoPeer::Undo() {
+  if (!undo_.valid) return false;
+  UndoRecord last = undo_;
+  Apply(last.pos, last.pos + int(last.inserted.size()), last.removed);
+  // Undoing again puts the change back.
+  undo_ = UndoRecord();
+  undo_.valid = true;
+  undo_.pos = last.pos;
+  undo_.removed = last.inserted;
+  undo_.inserted = last.removed;
+  expectedCaret_ = -1;
+  Select(last.pos, last.pos + int(last.removed.size()), true);
+  modified_ = true;
+  Notify();
+  return true;
+}
+
+QString QtMemoPeer::RoomFor(const QString& text) const {
+  if (maxLength_ <= 0) return text;
+  int room = maxLength_ - (TextLength() - GetSelLength());
+  QString fit;
+  for (QChar c : text) {
+    room -= c == u'\n' ? 2 : 1;
+    if (room < 0) break;
+    fit += c;
+  }
+  return fit;
+}
+
+void QtMemoPeer::TypeText(const QString& text) {
+  if (memo_->ReadOnly()) return;
+  std::string typed = AnsiOf(text);
+  // ES_OEMCONVERT: what has no form in the OEM code page does not stay as typed.
+  if (oemConvert_) typed = OemToAnsi(AnsiToOem(typed));
+  QString fit = RoomFor(ToDocText(typed));
+  if (fit.isEmpty()) return;
+  QTextCursor c = edit()->textCursor();
+  Edit(c.selectionStart(), c.selectionEnd(), fit, kTyping);
+}
+
+void QtMemoPeer::InsertMime(const QString& text) {
+  if (memo_->ReadOnly()) return;
+  QString fit = RoomFor(ToDocText(AnsiOf(text)));
+  QTextCursor c = edit()->textCursor();
+  Edit(c.selectionStart(), c.selectionEnd(), fit, kOther);
+}
+
+void QtMemoPeer::Backspace() {
+  if (memo_->ReadOnly()) return;
+  QTextCursor c = edit()->textCursor();
+  if (c.hasSelection()) Edit(c.selectionStart(), c.selectionEnd(), QString(), kOther);
+  else if (c.position() > 0) Edit(c.position() - 1, c.position(), QString(), kBackspace);
+}
+
+void QtMemoPeer::DeleteForward() {
+  if (memo_->ReadOnly()) return;
+  QTextCursor c = edit()->textCursor();
+  if (c.hasSelection()) Edit(c.selectionStart(), c.selectionEnd(), QString(), kOther);
+  else if (c.position() < doc()->characterCount() - 1) Edit(c.position(), c.position() + 1, QString(), kDeleteForward);
+}
+
+void QtMemoPeer::Notify() {
+  if (memo_) memo_->Change();
+}
+
+// A change the peer did not make itself (Qt's own handling): it cannot be undone.
+void QtMemoPeer::ForeignChange() {
+  undo_ = UndoRecord();
+  modified_ = true;
+  expectedCaret_ = -1;
+  Application->Guarded([this] { Notify(); });
+}
+
+// Moving the caret ends the typing run that one undo takes back.
+void QtMemoPeer::CaretMoved() {
+  if (ownEdit_) return;
+  QTextCursor c = edit()->textCursor();
+  if (c.hasSelection() || c.position() != expectedCaret_) undo_.open = false;
+}
+
+// ---- keys
+
+void QtMemoPeer::Key(QKeyEvent* e) {
+  QPointer<QWidget> alive(edit());
+  bool taken = false;
+  Application->Guarded([&] { taken = peer_events::KeyPress(memo_, e); });
+  if (!alive) return;
+  if (taken) {
+    e->accept();
+    return;
+  }
+  Application->Guarded([&] { HandleKey(e); });
+}
+
+void QtMemoPeer::Perform(UINT msg) { memo_->Perform(msg, 0, 0); }
+
+// The keys of the Windows edit control; anything else goes on to the window.
+void QtMemoPeer::HandleKey(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
+  e->accept();
+  switch (e->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+      if (alt) break;
+      edit()->KeyToQt(e);
+      return;
+    case Qt::Key_Backspace:
+      if (alt && !ctrl && !shift) Perform(EM_UNDO);
+      else if (!alt && !ctrl) Backspace();
+      return;
+    case Qt::Key_Delete:
+      if (shift && !ctrl && !alt) Perform(WM_CUT);
+      else if (!shift && !ctrl && !alt) DeleteForward();
+      return;
+    case Qt::Key_Insert:
+      if (ctrl && !shift && !alt) Perform(WM_COPY);
+      else if (shift && !ctrl && !alt) Perform(WM_PASTE);
+      return;
+    case Qt::Key_Return: case Qt::Key_Enter:
+      if (alt) break;
+      if (memo_->WantReturns || ctrl) TypeText(QStringLiteral("\n"));
+      else e->ignore();
+      return;
+    case Qt::Key_Tab: case Qt::Key_Backtab: {
+      if (alt) break;
+      bool back = shift || e->key() == Qt::Key_Backtab;
+      // In a dialog Ctrl+Tab puts a tab into the text even where Tab moves on.
+      if (!back && (memo_->WantTabs || ctrl)) TypeText(QStringLiteral("\t"));
+      else if (!ctrl) edit()->FocusNext(!back);
+      return;
+    }
+    default:
+      break;
+  }
+  if (ctrl && !alt) {
+    switch (e->key()) {
+      case Qt::Key_Z: Perform(EM_UNDO); return;
+      case Qt::Key_X: Perform(WM_CUT); return;
+      case Qt::Key_C: Perform(WM_COPY); return;
+      case Qt::Key_V: Perform(WM_PASTE); return;
+      default: e->ignore(); return;
+    }
+  }
+  QString text = e->text();
+  bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  // Alt alone belongs to the menus; Ctrl+Alt is AltGr.
+  if (printable && (!alt || ctrl)) TypeText(text);
+  else e->ignore();
+}
+
+// ---- scrolling
+
+int QtMemoPeer::FirstVisibleLine() const {
+  QTextBlock top = edit()->TopBlock();
+  if (!lines_.Wrapping()) return top.blockNumber();
+  lines_.MeasureUpTo(top.blockNumber());
+  return edit()->verticalScrollBar()->value();
+}
+
+void QtMemoPeer::ScrollLines(int lines, int chars) {
+  if (lines) {
+    int target = std::max(0, FirstVisibleLine() + lines);
+    LineStart(target);  // measures the lines up to the target
+    edit()->verticalScrollBar()->setValue(target);
+  }
+  if (chars) {
+    QScrollBar* h = edit()->horizontalScrollBar();
+    h->setValue(h->value() + chars * QFontMetrics(edit()->font()).averageCharWidth());
+  }
+}
+
+void QtMemoPeer::ScrollCaret() { edit()->ensureCursorVisible(); }
+
+void QtMemoPeer::Scroll(bool vertical, int request, int position) {
+  if (delivering_) return;
+  QScrollBar* bar = vertical ? edit()->verticalScrollBar() : edit()->horizontalScrollBar();
+  switch (request) {
+    case SB_LINEUP: bar->setValue(bar->value() - bar->singleStep()); break;
+    case SB_LINEDOWN: bar->setValue(bar->value() + bar->singleStep()); break;
+    case SB_PAGEUP: bar->setValue(bar->value() - bar->pageStep()); break;
+    case SB_PAGEDOWN: bar->setValue(bar->value() + bar->pageStep()); break;
+    case SB_THUMBPOSITION: case SB_THUMBTRACK: bar->setValue(position); break;
+    case SB_TOP: bar->setValue(bar->minimum()); break;
+    case SB_BOTTOM: bar->setValue(bar->maximum()); break;
+    default: break;
+  }
+}
+
+// The user scrolled: once the scroll bar has moved, the control gets the Windows message.
+void QtMemoPeer::QueueScroll(bool vertical, int action) {
+  int request;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: request = SB_LINEDOWN; break;
+    case QAbstractSlider::SliderSingleStepSub: request = SB_LINEUP; break;
+    case QAbstractSlider::SliderPageStepAdd: request = SB_PAGEDOWN; break;
+    case QAbstractSlider::SliderPageStepSub: request = SB_PAGEUP; break;
+    case QAbstractSlider::SliderToMinimum: request = SB_TOP; break;
+    case QAbstractSlider::SliderToMaximum: request = SB_BOTTOM; break;
+    case QAbstractSlider::SliderMove: request = SB_THUMBTRACK; break;
+    case -1: request = SB_THUMBPOSITION; break;
+    default: return;
+  }
+  QTimer::singleShot(0, edit(), [this, vertical, request] {
+    if (!memo_) return;
+    QPointer<QWidget> alive(edit());
+    QScrollBar* bar = vertical ? edit()->verticalScrollBar() : edit()->horizontalScrollBar();
+    LPARAM position = LPARAM(MAKELONG(WORD(bar->value()), 0));
+    delivering_ = true;
+    Application->Guarded([&] { memo_->Perform(vertical ? WM_VSCROLL : WM_HSCROLL, request, position); });
+    if (alive) delivering_ = false;
+  });
+}
+
+std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo* memo) { return std::make_unique<QtMemoPeer>(memo); }

@@ -1,0 +1,250 @@
+#include "platform/vcl/stdctrls2.h"
+
+#include <algorithm>
+
+#include "platform/vcl/peers.h"
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  SetBounds(0, 0, 121, 24);
+  SetTabStop(true);
+}
+
+std::unique_ptr<ControlPeer> TEdit::CreatePeer() {
+  auto peer = CreateEditPeer(this);
+  editPeer_ = peer.get();
+  return std::unique_ptr<ControlPeer>(std::move(peer));
+}
+
+void TEdit::InitPeer() {
+  TWinControl::InitPeer();
+  editPeer_->SetMaxLength(maxLength_);
+  editPeer_->SetReadOnly(readOnly_);
+  editPeer_->SetSelection(selStart_, selLength_);
+}
+
+void TEdit::DestroyPeer() {
+  if (editPeer_) {
+    selStart_ = editPeer_->SelStart();
+    selLength_ = editPeer_->SelLength();
+  }
+  editPeer_ = nullptr;
+  TWinControl::DestroyPeer();
+}
+
+void TEdit::SetMaxLength(int v) {
+  maxLength_ = std::max(0, v);
+  if (editPeer_) editPeer_->SetMaxLength(maxLength_);
+}
+
+void TEdit::SetReadOnly(bool v) {
+  readOnly_ = v;
+  if (editPeer_) editPeer_->SetReadOnly(v);
+}
+
+int TEdit::SelStart() const { return editPeer_ ? editPeer_->SelStart() : selStart_; }
+int TEdit::SelLength() const { return editPeer_ ? editPeer_->SelLength() : selLength_; }
+
+void TEdit::SetSelStart(int v) {
+  int len = int(Text().size());
+  selStart_ = std::clamp(v, 0, len);
+  selLength_ = 0;
+  if (editPeer_) editPeer_->SetSelection(selStart_, 0);
+}
+
+void TEdit::SetSelLength(int v) {
+  int start = SelStart();
+  selStart_ = start;
+  selLength_ = std::clamp(v, 0, int(Text().size()) - start);
+  if (editPeer_) editPeer_->SetSelection(selStart_, selLength_);
+}
+
+std::string TEdit::SelText() const {
+  int start = SelStart();
+  return Text().substr(std::size_t(start), std::size_t(SelLength()));
+}
+
+void TEdit::SelectAll() {
+  selStart_ = 0;
+  selLength_ = int(Text().size());
+  if (editPeer_) editPeer_->SetSelection(0, selLength_);
+}
+
+void TEdit::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TComboBoxStrings::Clear() {
+  TStringList::Clear();
+  combo_->ItemsCleared();
+}
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(this) {
+  SetBounds(0, 0, 145, 24);
+  SetTabStop(true);
+  items_.OnChange = [this] { ItemsChanged(); };
+}
+
+std::unique_ptr<ControlPeer> TComboBox::CreatePeer() {
+  auto peer = CreateComboBoxPeer(this);
+  comboPeer_ = peer.get();
+  return std::unique_ptr<ControlPeer>(std::move(peer));
+}
+
+void TComboBox::InitPeer() {
+  comboPeer_->SetStyle(style_);
+  comboPeer_->SetMaxLength(maxLength_);
+  comboPeer_->SetDropDownCount(dropDownCount_);
+  ItemsChanged();
+  TWinControl::InitPeer();
+}
+
+void TComboBox::DestroyPeer() {
+  comboPeer_ = nullptr;
+  TWinControl::DestroyPeer();
+}
+
+void TComboBox::SetStyle(TComboBoxStyle v) {
+  style_ = v;
+  if (comboPeer_) comboPeer_->SetStyle(v);
+  if (v == csDropDownList) SetItemIndex(items_.IndexOf(Text()));
+}
+
+void TComboBox::SetDropDownCount(int v) {
+  dropDownCount_ = v;
+  if (comboPeer_) comboPeer_->SetDropDownCount(v);
+}
+
+void TComboBox::SetMaxLength(int v) {
+  maxLength_ = std::max(0, v);
+  if (comboPeer_) comboPeer_->SetMaxLength(maxLength_);
+}
+
+void TComboBox::SetItemIndex(int v) {
+  if (v < -1 || v >= items_.Count()) v = -1;
+  itemIndex_ = v;
+  if (comboPeer_) comboPeer_->SetItemIndex(v);
+  TWinControl::SetText(v < 0 ? std::string() : items_.Get(v));
+}
+
+void TComboBox::SetText(const std::string& v) {
+  if (style_ == csDropDownList) {
+    int i = -1;
+    for (int k = 0; k < items_.Count() && i < 0; ++k)
+      if (items_.Get(k) == v) i = k;
+    SetItemIndex(i);
+    return;
+  }
+  TWinControl::SetText(maxLength_ > 0 ? v.substr(0, std::size_t(maxLength_)) : v);
+}
+
+void TComboBox::ItemsChanged() {
+  if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+  if (!comboPeer_) return;
+  std::vector<std::string> list;
+  for (int i = 0; i < items_.Count(); ++i) list.push_back(items_.Get(i));
+  comboPeer_->SetItems(list, itemIndex_, Text());
+}
+
+void TComboBox::ItemsCleared() {
+  itemIndex_ = -1;
+  TWinControl::SetText("");
+}
+
+void TComboBox::UserTyped(const std::string& text) {
+  itemIndex_ = -1;
+  TWinControl::SetText(text);
+  Change();
+}
+
+void TComboBox::UserChose(int index) {
+  if (index < 0 || index >= items_.Count()) return;
+  itemIndex_ = index;
+  TWinControl::SetText(items_.Get(index));
+  Click();
+  Change();
+}
+
+void TComboBox::DroppingDown() {
+  if (OnDropDown) OnDropDown(this);
+}
+
+void TComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  SetParentColor(true);
+}
+
+void TButtonControl::InitPeer() {
+  TWinControl::InitPeer();
+  checkPeer_->SetState(state_);
+  checkPeer_->SetAlignment(alignment_);
+}
+
+void TButtonControl::DestroyPeer() {
+  checkPeer_ = nullptr;
+  TWinControl::DestroyPeer();
+}
+
+void TButtonControl::SetChecked(bool v) { SetStateValue(v ? cbChecked : cbUnchecked); }
+
+void TButtonControl::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  if (checkPeer_) checkPeer_->SetAlignment(v);
+}
+
+void TButtonControl::SetStateValue(TCheckBoxState v) {
+  if (v == state_) return;
+  state_ = v;
+  if (checkPeer_) checkPeer_->SetState(v);
+  Click();
+}
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
+
+std::unique_ptr<ControlPeer> TCheckBox::CreatePeer() {
+  auto peer = CreateCheckBoxPeer(this);
+  checkPeer_ = peer.get();
+  return std::unique_ptr<ControlPeer>(std::move(peer));
+}
+
+void TCheckBox::UserClicked() {
+  switch (state_) {
+    case cbUnchecked: SetStateValue(allowGrayed_ ? cbGrayed : cbChecked); break;
+    case cbChecked: SetStateValue(cbUnchecked); break;
+    case cbGrayed: SetStateValue(cbChecked); break;
+  }
+}
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 113, 17); }
+
+std::unique_ptr<ControlPeer> TRadioButton::CreatePeer() {
+  auto peer = CreateRadioButtonPeer(this);
+  checkPeer_ = peer.get();
+  return std::unique_ptr<ControlPeer>(std::move(peer));
+}
+
+void TRadioButton::SetChecked(bool v) {
+  if (v == Checked()) return;
+  if (!v) {
+    state_ = cbUnchecked;
+    if (checkPeer_) checkPeer_->SetState(state_);
+    return;
+  }
+  if (TWinControl* parent = Parent())
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (auto* other = dynamic_cast<TRadioButton*>(parent->Controls(i)); other && other != this)
+        other->SetChecked(false);
+  SetStateValue(cbChecked);
+}
+
+void TRadioButton::UserClicked() { SetChecked(true); }
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
+  SetBounds(0, 0, 185, 105);
+  SetParentColor(true);
+}
+
+std::unique_ptr<ControlPeer> TGroupBox::CreatePeer() { return CreateGroupBoxPeer(this); }

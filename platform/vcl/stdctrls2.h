@@ -1,0 +1,160 @@
+#pragma once
+// Standard controls on native widgets: edit field, combo box, check box, radio button, group box.
+#include <string>
+
+#include "platform/vcl/controls.h"
+
+class EditPeer;
+class ComboBoxPeer;
+class CheckPeer;
+
+// A one-line edit field. OnChange follows every change of the text, typed or set by the program.
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(TComponent* AOwner);
+  int MaxLength() const { return maxLength_; }
+  // 0: no limit of its own.
+  void SetMaxLength(int v);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v);
+  // The whole text is selected when the field gets the focus other than by a mouse click.
+  bool AutoSelect = true;
+
+  int SelStart() const;
+  void SetSelStart(int v);
+  int SelLength() const;
+  void SetSelLength(int v);
+  std::string SelText() const;
+  void SelectAll();
+  void Clear() { SetText(""); }
+
+  TNotifyEvent OnChange;
+  virtual void Change();
+
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer() override;
+  void InitPeer() override;
+  void DestroyPeer() override;
+  void TextChanged() override { Change(); }
+  EditPeer* editPeer_ = nullptr;
+
+ private:
+  int maxLength_ = 0;
+  bool readOnly_ = false;
+  int selStart_ = 0, selLength_ = 0;  // while there is no peer
+};
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
+
+class TComboBox;
+
+// The combo box's list: every change reaches the widget.
+class TComboBoxStrings : public TStringList {
+ public:
+  explicit TComboBoxStrings(TComboBox* combo) : combo_(combo) {}
+  void Clear() override;
+ private:
+  TComboBox* combo_;
+};
+
+// csDropDown: an edit field with a list to choose from, any text can be typed; csDropDownList: the
+// text is always one of the items. OnChange follows the user's typing and choosing (not texts set by
+// the program), OnClick the user's choosing of an item.
+class TComboBox : public TWinControl {
+ public:
+  explicit TComboBox(TComponent* AOwner);
+  TComboBoxStyle Style() const { return style_; }
+  void SetStyle(TComboBoxStyle v);
+  TStrings& Items() { return items_; }
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int v);
+  void SetText(const std::string& v) override;
+  int DropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int v);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int v);
+  // Empties the list and the text, as resetting a Windows combo box does.
+  void Clear() { items_.Clear(); }
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnDropDown;
+  virtual void Change();
+
+  // Called by the widget set.
+  void UserTyped(const std::string& text);
+  void UserChose(int index);
+  void DroppingDown();
+
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer() override;
+  void InitPeer() override;
+  void DestroyPeer() override;
+
+ private:
+  friend class TComboBoxStrings;
+  void ItemsChanged();
+  void ItemsCleared();
+  TComboBoxStrings items_;
+  TComboBoxStyle style_ = csDropDown;
+  int itemIndex_ = -1;
+  int dropDownCount_ = 8;
+  int maxLength_ = 0;
+  ComboBoxPeer* comboPeer_ = nullptr;
+};
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+// Check box and radio button share this base: a state that, whenever it changes — by the user or by
+// the program — fires OnClick, as the class library does.
+class TButtonControl : public TWinControl {
+ public:
+  explicit TButtonControl(TComponent* AOwner);
+  bool Checked() const { return state_ == cbChecked; }
+  virtual void SetChecked(bool v);
+  // The box on the left (taRightJustify, the default) or on the right (taLeftJustify) of the text.
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment v);
+
+  // Called by the widget set when the user clicked the box (mouse, space bar, accelerator).
+  virtual void UserClicked() = 0;
+
+ protected:
+  void InitPeer() override;
+  void DestroyPeer() override;
+  void SetStateValue(TCheckBoxState v);
+  TCheckBoxState state_ = cbUnchecked;
+  TAlignment alignment_ = taRightJustify;
+  CheckPeer* checkPeer_ = nullptr;
+};
+
+class TCheckBox : public TButtonControl {
+ public:
+  explicit TCheckBox(TComponent* AOwner);
+  TCheckBoxState State() const { return state_; }
+  void SetState(TCheckBoxState v) { SetStateValue(v); }
+  bool AllowGrayed() const { return allowGrayed_; }
+  void SetAllowGrayed(bool v) { allowGrayed_ = v; }
+  void UserClicked() override;
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer() override;
+ private:
+  bool allowGrayed_ = false;
+};
+
+// Checking a radio button unchecks the other radio buttons of its parent.
+class TRadioButton : public TButtonControl {
+ public:
+  explicit TRadioButton(TComponent* AOwner);
+  void SetChecked(bool v) override;
+  void UserClicked() override;
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer() override;
+};
+
+// A frame with a caption that holds other controls.
+class TGroupBox : public TWinControl {
+ public:
+  explicit TGroupBox(TComponent* AOwner);
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer() override;
+};

@@ -1,0 +1,317 @@
+// Check boxes, radio buttons, edit fields, spin edits, combo boxes and label accelerators, driven
+// through their widgets as a user drives them.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/forms.h"
+#include "platform/vcl/spin.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/stdctrls2.h"
+#include "platform/win/text.h"
+#include "tests/support/gui.h"
+
+namespace {
+class Fields : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = new TForm(Application);
+    form->SetBounds(0, 0, 400, 300);
+    first = AddEdit("first", 10);
+    second = AddEdit("second", 40);
+  }
+  void TearDown() override { delete form; }
+  TEdit* AddEdit(const char* name, int top) {
+    auto* e = new TEdit(form);
+    e->SetName(name);
+    e->SetParent(form);
+    e->SetBounds(10, top, 150, 24);
+    return e;
+  }
+  TCheckBox* AddBox(const std::string& caption, int top) {
+    auto* b = new TCheckBox(form);
+    b->SetParent(form);
+    b->SetBounds(200, top, 150, 17);
+    b->SetCaption(caption);
+    b->OnClick = [this](TObject*) { ++clicks; };
+    return b;
+  }
+  void Show(TWinControl* focus) {
+    form->Show();
+    gui::Focus(focus);
+  }
+  TWinControl* Focused() { return Screen->ActiveControl(); }
+  TForm* form;
+  TEdit *first, *second;
+  int clicks = 0;
+};
+
+TEST_F(Fields, CheckBoxClickEventFollowsEveryChangeOfItsState) {
+  TCheckBox* box = AddBox("/&n", 10);
+  Show(first);
+  gui::Click(box, 6, 8);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_TRUE(gui::NativeChecked(box));
+  EXPECT_EQ(clicks, 1);
+  box->SetChecked(true);  // no change, no event
+  EXPECT_EQ(clicks, 1);
+  box->SetChecked(false);  // set by the program: the event comes as for a click
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(gui::NativeChecked(box));
+  gui::PressVirtualKey(box, VK_SPACE);
+  gui::Pump();
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(Fields, GrayedCheckBoxCyclesThroughItsThreeStates) {
+  TCheckBox* box = AddBox("Grau", 10);
+  box->SetAllowGrayed(true);
+  Show(first);
+  std::vector<TCheckBoxState> states;
+  for (int i = 0; i < 3; ++i) {
+    gui::Click(box, 6, 8);
+    states.push_back(box->State());
+  }
+  EXPECT_EQ(states, (std::vector<TCheckBoxState>{cbGrayed, cbChecked, cbUnchecked}));
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(Fields, CheckBoxAcceleratorTogglesIt) {
+  TCheckBox* box = AddBox("/&s", 10);
+  Show(first);
+  gui::PressAccelerator(first, 'S');
+  gui::Pump(300);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Fields, CheckingARadioButtonUnchecksTheOthersOfItsParent) {
+  auto* group = new TGroupBox(form);
+  group->SetParent(form);
+  group->SetBounds(200, 10, 180, 120);
+  group->SetCaption("&Art");
+  std::vector<TRadioButton*> radios;
+  std::vector<int> events(4);
+  for (int i = 0; i < 4; ++i) {
+    auto* r = new TRadioButton(form);
+    r->SetParent(i < 3 ? static_cast<TWinControl*>(group) : form);
+    r->SetBounds(i < 3 ? 10 : 200, i < 3 ? 20 + 25 * i : 150, 150, 17);
+    r->SetCaption("Wahl " + std::to_string(i));
+    r->OnClick = [&events, i](TObject*) { ++events[i]; };
+    radios.push_back(r);
+  }
+  radios[0]->SetChecked(true);
+  radios[3]->SetChecked(true);
+  Show(first);
+  EXPECT_EQ(gui::NativeText(group), "&Art");
+  gui::Click(radios[1], 6, 8);
+  gui::Click(radios[1], 6, 8);  // already checked: no event
+  EXPECT_FALSE(radios[0]->Checked());
+  EXPECT_TRUE(radios[1]->Checked());
+  EXPECT_FALSE(gui::NativeChecked(radios[0]));
+  EXPECT_TRUE(gui::NativeChecked(radios[1]));
+  EXPECT_TRUE(radios[3]->Checked());  // another parent
+  EXPECT_EQ(events, (std::vector<int>{1, 1, 0, 1}));
+}
+
+TEST_F(Fields, TypedTextReachesTheEditAndItsChangeEvent) {
+  int changes = 0;
+  first->OnChange = [&](TObject*) { ++changes; };
+  Show(first);
+  gui::Type(first, ansi("Grüße"));
+  EXPECT_EQ(first->Text(), ansi("Grüße"));
+  EXPECT_EQ(changes, 5);
+  first->SetText("Neu");
+  EXPECT_EQ(changes, 6);
+  EXPECT_EQ(gui::NativeText(first), "Neu");
+}
+
+TEST_F(Fields, EditEnteredByTheKeyboardSelectsItsText) {
+  second->SetText("JN");
+  Show(first);
+  gui::PressVirtualKey(first, VK_TAB);
+  gui::Pump();
+  ASSERT_EQ(Focused(), second);
+  EXPECT_EQ(second->SelText(), "JN");
+  gui::Type(second, "X");
+  EXPECT_EQ(second->Text(), "X");
+}
+
+TEST_F(Fields, EditIsExitedOnlyWhenTheFocusMovesWithinItsWindow) {
+  int exits = 0, enters = 0;
+  first->OnExit = [&](TObject*) { ++exits; };
+  first->OnEnter = [&](TObject*) { ++enters; };
+  Show(first);
+  EXPECT_EQ(enters, 1);
+  gui::PressVirtualKey(first, VK_TAB);
+  gui::Pump();
+  EXPECT_EQ(exits, 1);
+  gui::Focus(first);
+  EXPECT_EQ(enters, 2);
+  form->Hide();
+  gui::Pump();
+  EXPECT_EQ(exits, 1);
+}
+
+struct SpinCase {
+  const char* name;
+  long minValue, maxValue;
+  const char* typed;
+  long value;            // while the field has the focus
+  const char* leftText;  // after the focus has left it
+};
+
+class SpinEdit : public Fields, public ::testing::WithParamInterface<SpinCase> {};
+
+TEST_P(SpinEdit, ValueKeepsWithinItsBounds) {
+  const SpinCase& s = GetParam();
+  auto* spin = new TSpinEdit(form);
+  spin->SetParent(form);
+  spin->SetBounds(200, 10, 60, 24);
+  spin->SetMinValue(s.minValue);
+  spin->SetMaxValue(s.maxValue);
+  spin->SetValue(s.minValue);
+  Show(spin);
+  spin->SelectAll();
+  gui::Type(spin, s.typed);
+  EXPECT_EQ(spin->Text(), s.typed);
+  EXPECT_EQ(spin->Value(), s.value);
+  gui::Focus(first);
+  EXPECT_EQ(spin->Text(), s.leftText);
+  EXPECT_EQ(gui::NativeText(spin), s.leftText);
+  EXPECT_EQ(spin->Value(), s.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, SpinEdit,
+                         ::testing::Values(SpinCase{"UnboundedAbove", 0, 0, "150", 150, "150"},
+                                           SpinCase{"UnboundedBelow", 0, 0, "-3", -3, "-3"},
+                                           SpinCase{"NoNumberReadsAsTheMinimum", 0, 0, "-", 0, "-"},
+                                           SpinCase{"EqualBoundsAreNone", 5, 5, "150", 150, "150"},
+                                           SpinCase{"CutAtTheMaximum", 0, 99, "150", 99, "99"},
+                                           SpinCase{"CutAtTheMinimum", 0, 99, "-3", 0, "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fields, SpinEditArrowKeysStepWithinTheBounds) {
+  auto* spin = new TSpinEdit(form);
+  spin->SetParent(form);
+  spin->SetMinValue(0);
+  spin->SetMaxValue(10);
+  spin->SetIncrement(4);
+  Show(spin);
+  std::vector<long> values;
+  for (WORD key : {VK_UP, VK_UP, VK_UP, VK_DOWN}) {
+    gui::PressVirtualKey(spin, key);
+    values.push_back(spin->Value());
+  }
+  EXPECT_EQ(values, (std::vector<long>{4, 8, 10, 6}));
+  gui::Type(spin, "x");  // letters are refused
+  EXPECT_EQ(spin->Text(), "6");
+}
+
+class Combo : public Fields {
+ protected:
+  void SetUp() override {
+    Fields::SetUp();
+    combo = new TComboBox(form);
+    combo->SetParent(form);
+    combo->SetBounds(200, 10, 80, 24);
+    combo->Items().Add("J");
+    combo->Items().Add("N");
+    combo->OnChange = [this](TObject*) { ++changes; };
+    combo->OnClick = [this](TObject*) { ++clicks; };
+  }
+  TComboBox* combo;
+  int changes = 0;
+};
+
+TEST_F(Combo, DropDownTakesAnyTypedText) {
+  Show(combo);
+  EXPECT_EQ(gui::NativeItems(combo), "J|N");
+  gui::Type(combo, "ja");
+  EXPECT_EQ(combo->Text(), "ja");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(gui::NativeItems(combo), "J|N");  // nothing is added to the list
+}
+
+TEST_F(Combo, ChoosingAnItemWithTheKeyboardClicksAndChanges) {
+  Show(combo);
+  gui::PressVirtualKey(combo, VK_DOWN);
+  gui::PressVirtualKey(combo, VK_DOWN);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), "N");
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Combo, TextAndItemsSetByTheProgramShowWithoutEvents) {
+  Show(first);
+  combo->SetText("Q");
+  EXPECT_EQ(gui::NativeText(combo), "Q");
+  combo->Items().Add("Q");  // the list changes, the text stays
+  EXPECT_EQ(gui::NativeItems(combo), "J|N|Q");
+  EXPECT_EQ(gui::NativeText(combo), "Q");
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->Text(), "N");
+  EXPECT_EQ(gui::NativeText(combo), "N");
+  EXPECT_EQ(changes + clicks, 0);
+  combo->Clear();
+  EXPECT_EQ(combo->Items().Count(), 0);
+  EXPECT_EQ(combo->Text(), "");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(gui::NativeItems(combo), "");
+  EXPECT_EQ(gui::NativeText(combo), "");
+}
+
+TEST_F(Combo, DropDownListTextIsOneOfItsItems) {
+  combo->SetStyle(csDropDownList);
+  Show(first);
+  combo->SetText("N");
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(gui::NativeText(combo), "N");
+  combo->SetText("Q");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->Text(), "");
+}
+
+class Accelerator : public Fields {
+ protected:
+  void SetUp() override {
+    Fields::SetUp();
+    label = new TLabel(form);
+    label->SetParent(form);
+    label->SetBounds(200, 40, 100, 16);
+    label->SetCaption("&Name:");
+    label->SetFocusControl(second);
+  }
+  TLabel* label;
+};
+
+TEST_F(Accelerator, AltAndTheLetterFocusTheLabelsControl) {
+  second->SetText("Hallo");
+  Show(first);
+  gui::PressAccelerator(first, 'N');
+  gui::Pump();
+  EXPECT_EQ(Focused(), second);
+  EXPECT_EQ(second->SelText(), "Hallo");
+}
+
+TEST_F(Accelerator, DisabledControlKeepsTheFocusWhereItIs) {
+  second->SetEnabled(false);
+  Show(first);
+  gui::PressAccelerator(first, 'N');
+  gui::Pump();
+  EXPECT_EQ(Focused(), first);
+}
+
+TEST_F(Accelerator, FollowsTheCaption) {
+  label->SetCaption("&Vorname:");
+  Show(first);
+  gui::PressAccelerator(first, 'N');
+  gui::Pump();
+  EXPECT_EQ(Focused(), first);
+  gui::PressAccelerator(first, 'V');
+  gui::Pump();
+  EXPECT_EQ(Focused(), second);
+}
+}  // namespace

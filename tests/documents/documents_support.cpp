@@ -1,0 +1,209 @@
+#include "tests/documents/documents_support.h"
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "editor/main_form.h"
+#include "editor/quinvel.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/vcl/inifiles.h"
+#include "platform/win/drives.h"
+#include "tests/support/gui.h"
+
+namespace docs {
+namespace {
+// Mounts made here stay inside this test process.
+bool PrivateMounts() {
+  static const bool ok = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return ok;
+}
+
+QFileDialog* ActiveFileDialog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
+
+// A modal window that nothing answers fails the test instead of hanging it.
+QTimer* NewWatchdog() {
+  auto* timer = new QTimer;
+  auto since = std::make_shared<QElapsedTimer>();
+  auto seen = std::make_shared<QPointer<QWidget>>();
+  QObject::connect(timer, &QTimer::timeout, [since, seen] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != *seen) {
+      *seen = modal;
+      since->start();
+      return;
+    }
+    if (!modal || since->elapsed() < 5000) return;
+    ADD_FAILURE() << "nothing answered the window \"" << FromQ(modal->windowTitle()) << "\"";
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
+  });
+  timer->start(250);
+  return timer;
+}
+
+// Clicks and keys that close a modal window go through the event loop, so that a window they open
+// in turn meets its own answer.
+void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+}  // namespace
+
+void EditorTest::SetUp() {
+  gui::UseTestProgramDir();
+  mkdir(gui::ProgramDirHost().c_str(), 0755);
+  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+  watchdog_ = NewWatchdog();
+  CreateQuinvelWindows();
+  Form1->Show();
+  gui::Focus(Form1->memo1);
+}
+
+void EditorTest::TearDown() {
+  delete watchdog_;
+  if (!mounted_.empty()) umount2(mounted_.c_str(), MNT_DETACH);
+  SetFileWriteFault(nullptr);
+}
+
+std::string EditorTest::HostDir(const std::string& name) {
+  std::string dir = gui::TestDir() + "/" + name;
+  mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+std::string EditorTest::Cwd() const { return gui::TestDir() + "/cwd"; }
+
+bool EditorTest::MakeReadOnly(const std::string& hostDir) {
+  if (geteuid() != 0) return chmod(hostDir.c_str(), 0555) == 0;
+  if (!PrivateMounts() || mount(hostDir.c_str(), hostDir.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+  mounted_ = hostDir;
+  return mount(nullptr, hostDir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+bool EditorTest::MountSmallDisk(const std::string& hostDir, int kilobytes) {
+  if (!PrivateMounts()) return false;
+  std::string size = "size=" + std::to_string(kilobytes) + "k";
+  if (mount("tmpfs", hostDir.c_str(), "tmpfs", 0, size.c_str()) != 0) return false;
+  mounted_ = hostDir;
+  return true;
+}
+
+void Choose(TMenuItem* item) {
+  auto* peer = dynamic_cast<QtControlPeer*>(Form1->Peer());
+  QAction* action = peer ? peer->widget()->findChild<QAction*>(ToQ(item->Name())) : nullptr;
+  ASSERT_NE(action, nullptr) << item->Name();
+  action->trigger();
+  gui::Pump(20);
+}
+
+void TypeText(const std::string& text) {
+  gui::Focus(Form1->memo1);
+  gui::Type(Form1->memo1, text);
+  gui::Pump();
+}
+
+void PressCtrl(char letter) {
+  gui::Focus(Form1->memo1);
+  gui::PressKey(Form1->memo1, Qt::Key_A + (letter - 'A'), Qt::ControlModifier);
+  gui::Pump(20);
+}
+
+void PressAltF4() {
+  gui::Focus(Form1->memo1);
+  gui::PressKey(Form1->memo1, Qt::Key_F4, Qt::AltModifier);
+  gui::Pump(20);
+}
+
+void AnswerBox(const std::string& button, Seen* seen) {
+  gui::OnNextModal([button, seen](const std::string& title) {
+    if (seen) *seen = {title, gui::ModalText(), true};
+    Later([button] { gui::ClickModalButton(button); });
+  });
+}
+
+namespace {
+// Notes what the active file dialog shows; null when none is open.
+QLineEdit* LookAtFileDialog(const std::string& title, DialogView* view) {
+  QFileDialog* dlg = ActiveFileDialog();
+  QLineEdit* edit = dlg ? dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+  if (!edit) {
+    ADD_FAILURE() << "no file dialog: " << title;
+    gui::CloseModal();
+    return nullptr;
+  }
+  // As a window manager would, the dialog gets the focus, in its file-name box.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  QApplication::setActiveWindow(dlg);
+#else
+  dlg->activateWindow();
+  QTest::qWaitForWindowActive(dlg);
+#endif
+  edit->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(edit->hasFocus());
+  if (!view) return edit;
+  *view = DialogView();
+  view->used = true;
+  view->title = title;
+  view->fileName = FromQ(edit->text());
+  if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()))
+    for (int i = 0; i < combo->count(); ++i) view->history.push_back(FromQ(combo->itemText(i)));
+  if (auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    for (int i = 0; i < types->count(); ++i) view->types.push_back(FromQ(types->itemText(i)));
+    view->type = types->currentIndex();
+  }
+  return edit;
+}
+
+void AcceptLater(QLineEdit* edit) {
+  QWidget* box = edit->parentWidget();  // the combo box around the edit, else the dialog
+  Later([box] { QTest::keyClick(box, Qt::Key_Return); });
+}
+}  // namespace
+
+void AnswerFileDialog(const std::string& name, DialogView* view) {
+  gui::OnNextModal([name, view](const std::string& title) {
+    QLineEdit* edit = LookAtFileDialog(title, view);
+    if (!edit) return;
+    edit->clear();
+    QTest::keyClicks(edit, ToQ(name));
+    AcceptLater(edit);
+  });
+}
+
+void ChooseFromHistory(int index, DialogView* view) {
+  gui::OnNextModal([index, view](const std::string& title) {
+    QLineEdit* edit = LookAtFileDialog(title, view);
+    if (!edit) return;
+    auto* combo = qobject_cast<QComboBox*>(edit->parentWidget());
+    if (!combo || index >= combo->count()) {
+      ADD_FAILURE() << "no history entry " << index;
+      return gui::CloseModal();
+    }
+    combo->setCurrentIndex(index);
+    AcceptLater(edit);
+  });
+}
+
+void CancelFileDialog(DialogView* view) {
+  gui::OnNextModal([view](const std::string& title) {
+    if (!LookAtFileDialog(title, view)) return;
+    Later([] { gui::PressEscapeInModal(); });
+  });
+}
+
+std::string DosOf(const std::string& hostPath) { return HostToDos(hostPath); }
+
+std::string LastFileName() {
+  return TIniFile(ProgramDirOfExe() + "quinvel.ini").ReadString("Main", "LastFileName", "<none>");
+}
+}  // namespace docs

@@ -1,0 +1,68 @@
+# Shared steps of the end-to-end journeys: a private X server, a copy of the medium, the program
+# started from there as a user would, keys through xdotool, and screenshots.
+set -euo pipefail
+
+E2E_DIR=$(mktemp -d /tmp/kodrane-e2e-XXXXXX)
+export KODRANE_ROOT=$E2E_DIR/root XDG_DATA_HOME=$E2E_DIR/data XDG_CONFIG_HOME=$E2E_DIR/config
+export XDG_CACHE_HOME=$E2E_DIR/cache HOME=$E2E_DIR/home
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$E2E_DIR/work"
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+PIDS=()
+
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${KODRANE_KEEP_E2E:-}" ] || rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_x [WIDTHxHEIGHT]: a private X server on a free display.
+start_x() {
+  local size=${1:-1024x768}
+  local n
+  for n in $(seq 90 140); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+    Xvfb :$n -screen 0 ${size}x24 -nolisten tcp >/dev/null 2>&1 &
+    PIDS+=($!)
+    export DISPLAY=:$n
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  done
+  fail "no X server"
+}
+
+# copy_medium: the medium as a user copies it, to $MEDIUM.
+copy_medium() {
+  MEDIUM=$E2E_DIR/medium
+  cp -r "$KODRANE_MEDIUM_DIR" "$MEDIUM"
+}
+
+# start_program FILE: starts a program of the medium in the work folder; its pid in PROGRAM_PID.
+start_program() {
+  (cd "$E2E_DIR/work" && exec "$MEDIUM/$1") >"$E2E_DIR/program.log" 2>&1 &
+  PROGRAM_PID=$!
+  PIDS+=($PROGRAM_PID)
+}
+
+# wait_window TITLE [SECONDS]: the id of the visible window with exactly that title.
+wait_window() {
+  local title=$1 secs=${2:-20} id
+  for _ in $(seq $((secs * 10))); do
+    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$title'"
+}
+
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.3; }
+keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
+typed() { xdotool type --delay 30 "$1"; sleep 0.3; }
+shot() { import -window root "$1"; }
+
+# wait_exit SECONDS: the program has ended.
+wait_exit() {
+  for _ in $(seq $((${1:-10} * 10))); do kill -0 "$PROGRAM_PID" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}

@@ -1,0 +1,73 @@
+#include "tests/launch/launch_support.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include <QAction>
+
+#include "editor/main_form.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/win/profile.h"
+#include "tests/support/gui.h"
+
+namespace launch {
+
+RecordingLauncher::RecordingLauncher() {
+  SetProcessLauncher([this](const ProcessRequest& r) {
+    calls.push_back(r);
+    return result;
+  });
+}
+
+RecordingLauncher::~RecordingLauncher() { SetProcessLauncher(nullptr); }
+
+void WriteScript(const std::string& hostPath, const std::string& body) {
+  gui::WriteFile(hostPath, "#!/bin/sh\n" + body);
+  chmod(hostPath.c_str(), 0755);
+}
+
+std::string UseRecordingDosBox(const std::string& recordFile) {
+  std::string script = gui::TestDir() + "/record-dosbox.sh";
+  WriteScript(script, "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + recordFile +
+                          ".part' && mv '" + recordFile + ".part' '" + recordFile + "'\n");
+  WriteProfileString("DOSBox", "Command", script.c_str());
+  return script;
+}
+
+bool WaitForFile(const std::string& hostPath, int ms) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    if (access(hostPath.c_str(), F_OK) == 0) return true;
+    gui::Pump(20);
+  }
+  return false;
+}
+
+std::vector<std::string> ReadLines(const std::string& hostPath) {
+  std::istringstream in(gui::ReadFile(hostPath));
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+std::string BoxCommand(const std::vector<std::string>& args, const std::string& prefix) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "-c" && args[i + 1].compare(0, prefix.size(), prefix) == 0) return args[i + 1];
+  return "";
+}
+
+void Choose(TMenuItem* item) {
+  auto* peer = dynamic_cast<QtControlPeer*>(Form1->Peer());
+  QAction* action = peer ? peer->widget()->findChild<QAction*>(ToQ(item->Name())) : nullptr;
+  ASSERT_NE(action, nullptr) << item->Name();
+  action->trigger();
+  gui::Pump(20);
+}
+}  // namespace launch

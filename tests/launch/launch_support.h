@@ -1,0 +1,33 @@
+#pragma once
+// What the launch tests share: a recorder in place of the process launcher, a recording DOS-box
+// stand-in script, and waiting for files that started programs write.
+#include <string>
+#include <vector>
+
+#include "platform/win/shell.h"
+
+class TMenuItem;
+
+namespace launch {
+// Every start goes to calls instead of the system while the recorder lives.
+struct RecordingLauncher {
+  RecordingLauncher();
+  ~RecordingLauncher();
+  std::vector<ProcessRequest> calls;
+  HINSTANCE result = 33;
+};
+
+// Writes an executable shell script (host path) with this body after "#!/bin/sh".
+void WriteScript(const std::string& hostPath, const std::string& body);
+// Makes WIN.INI [DOSBox] Command= a script that writes its working directory and then each of
+// its arguments, one a line, to recordFile. Returns the script's host path.
+std::string UseRecordingDosBox(const std::string& recordFile);
+// Waits up to ms for the file to exist (and, for recordings, to be complete).
+bool WaitForFile(const std::string& hostPath, int ms = 15000);
+std::vector<std::string> ReadLines(const std::string& hostPath);
+// The argument after "-c" that starts with prefix, "" when none does.
+std::string BoxCommand(const std::vector<std::string>& args, const std::string& prefix);
+
+// Chooses a menu item of the main window as a user does, through its action in the menu bar.
+void Choose(TMenuItem* item);
+}  // namespace launch

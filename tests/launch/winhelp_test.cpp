@@ -1,0 +1,282 @@
+// The help viewer: its file format, morva.hlp, the window with its topics, buttons and search
+// dialog, and WinHelp starting and reusing the built viewer.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+
+#include "editor/main_form.h"
+#include "editor/quinvel.h"
+#include "platform/vcl/forms.h"
+#include "platform/win/drives.h"
+#include "platform/win/help.h"
+#include "platform/win/text.h"
+#include "platform/winhelp/help_window.h"
+#include "tests/launch/launch_support.h"
+#include "tests/support/gui.h"
+#include "wizards/echorem.h"
+
+namespace {
+
+std::string MorvaHlp() {
+  const char* src = getenv("KODRANE_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/data/morva.hlp";
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct ContextTopic {
+  long context;
+  const char* id;
+  const char* title;
+} const kContexts[] = {
+    {1, "hauptfenster", "Das Hauptfenster"},  {3, "echo", "Echo-Wizard"},
+    {6, "choice", "Choice-Wizard"},           {7, "befehlsreferenz", "Die Befehlsreferenz"},
+    {8, "einstellungen", "Allgemeine Einstellungen"}, {10, "rem", "Rem-Wizard"},
+};
+
+TEST(MorvaHlp, HasTheContextsAContentsPageAndAPageForEachMenuAndWizard) {
+  HelpFile file;
+  std::string error;
+  ASSERT_TRUE(LoadHelpFile(MorvaHlp(), &file, &error)) << error;
+  for (const ContextTopic& c : kContexts) {
+    int i = file.FindContext(c.context);
+    ASSERT_GE(i, 0) << c.context;
+    EXPECT_EQ(file.topics[std::size_t(i)].title, c.title);
+  }
+  EXPECT_EQ(file.topics[std::size_t(file.Contents())].title, "Kodrane - Inhalt");
+  for (const char* title : {"Menü Datei", "Menü Bearbeiten", "Menü Einfügen", "Menü Optionen", "Menü Tools",
+                            "Menü Wizard", "Menü Hilfe", "Das Kontextmenü des Editors", "Die Symbolleiste",
+                            "Wizard für wichtige Befehle", "Attribute für /A:", "Attribute für /O:",
+                            "Oft benutzte Verzeichnisse"}) {
+    bool found = false;
+    for (const HelpTopic& t : file.topics) found = found || t.title == title;
+    EXPECT_TRUE(found) << title;
+  }
+  for (const HelpTopic& t : file.topics) EXPECT_FALSE(t.keywords.empty()) << t.id;
+}
+
+TEST(HelpFormat, ReadsTopicsAndShowsTheirText) {
+  HelpFile file;
+  std::string error;
+  ASSERT_TRUE(ParseHelpFile(".helptitle Probe\n.contents b\n; a comment\n"
+                            ".topic a\n.title Erstes Thema\n.context 4 5\n.keywords Zwei; eins\n"
+                            "Ein **fetter** Satz\nüber zwei Zeilen mit [Sprung](B).\n\n"
+                            "- Punkt\n  weiter\n\n    echo %1 <x>\n\\.bat am Anfang\n"
+                            ".topic B\n.keywords Eins\n## Teil\nText\n",
+                            &file, &error))
+      << error;
+  EXPECT_EQ(file.title, "Probe");
+  ASSERT_EQ(file.topics.size(), 2u);
+  EXPECT_EQ(file.Contents(), 1);
+  EXPECT_EQ(file.FindContext(5), 0);
+  EXPECT_EQ(file.FindContext(6), -1);
+  EXPECT_EQ(file.topics[1].title, "B");
+  std::vector<HelpKeyword> keys = file.Keywords();
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].word, "eins");
+  EXPECT_EQ(keys[0].topics, (std::vector<int>{0, 1}));
+  EXPECT_EQ(keys[1].word, "Zwei");
+  EXPECT_EQ(TopicHtml(file.topics[0]),
+            "<p>Ein <b>fetter</b> Satz über zwei Zeilen mit <a href=\"topic:B\">Sprung</a>.</p>\n"
+            "<ul>\n<li>Punkt weiter</li>\n</ul>\n<pre>echo %1 &lt;x&gt;</pre>\n<p>.bat am Anfang</p>\n");
+  EXPECT_EQ(TopicHtml(file.topics[1]), "<h3>Teil</h3>\n<p>Text</p>\n");
+}
+
+TEST(HelpFormat, RefusesFaultsAndSaysWhere) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"Text\n.topic a\n", "Zeile 1: Text vor dem ersten Thema"},
+      {".topic a\n.farbe rot\n", "Zeile 2: unbekannter Befehl .farbe"},
+      {".topic a\n.topic A\n", "Zeile 2: Thema A gibt es schon"},
+      {".topic a\n.context 3\n.topic b\n.context 3\n", "Zeile 4: Kontext 3 gibt es schon"},
+      {".topic a\n.context drei\n", "Zeile 2: ungültige Kontextnummer"},
+      {".topic a\nSiehe [b](fehlt)\n", "Das Thema a verweist auf das fehlende Thema fehlt."},
+      {".contents x\n.topic a\n", "Das Inhaltsthema x fehlt."},
+      {"; nur ein Kommentar\n", "Die Datei enthält kein Thema."},
+  };
+  for (const Case& c : cases) {
+    HelpFile file;
+    std::string error;
+    EXPECT_FALSE(ParseHelpFile(c.text, &file, &error)) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+class Viewer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    gui::Pump();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w)) box->close();
+  }
+  QString Shown(const QStringList& args) {
+    QString id = window.Execute(args);
+    gui::Pump();
+    return id;
+  }
+  QString OpenBoxText() {
+    for (QMessageBox* box : window.findChildren<QMessageBox*>())
+      if (box->isVisible()) return box->text();
+    return QString();
+  }
+  HelpWindow window;
+  QString file = Q(MorvaHlp());
+};
+
+TEST_F(Viewer, ShowsTheTopicOfEachContext) {
+  for (const ContextTopic& c : kContexts) {
+    EXPECT_EQ(Shown({"-n", QString::number(c.context), file}), c.id);
+    EXPECT_EQ(window.Heading(), c.title);
+  }
+  EXPECT_TRUE(window.BodyText().contains("REM leitet einen Kommentar ein"));
+  EXPECT_EQ(window.windowTitle(), "Kodrane v1.10 - Hilfe");
+  // The programs pass DOS paths, which may hold blanks and arrive in pieces.
+  std::string dos = AnsiToUtf8(HostToDos(MorvaHlp()));
+  EXPECT_EQ(Shown({"-n", "3", Q(dos)}), "echo");
+  std::string spaced = gui::TestDir() + "/mit Leer zeichen.hlp";
+  gui::WriteFile(spaced, gui::ReadFile(MorvaHlp()));
+  QStringList pieces = Q(AnsiToUtf8(HostToDos(spaced))).split(' ');
+  EXPECT_EQ(Shown(QStringList{"-n", "6"} + pieces), "choice");
+}
+
+TEST_F(Viewer, ContentsButtonsAndHelpOnHelp) {
+  EXPECT_EQ(Shown({file}), "inhalt");
+  EXPECT_EQ(window.Heading(), "Kodrane - Inhalt");
+  EXPECT_TRUE(window.BodyText().contains("Menü Datei"));
+  EXPECT_FALSE(window.backButton->isEnabled());
+  QTest::mouseClick(window.nextButton, Qt::LeftButton);
+  EXPECT_EQ(window.TopicId(), "hauptfenster");
+  QTest::mouseClick(window.previousButton, Qt::LeftButton);
+  EXPECT_EQ(window.TopicId(), "inhalt");
+  EXPECT_FALSE(window.previousButton->isEnabled());
+  QTest::mouseClick(window.backButton, Qt::LeftButton);
+  EXPECT_EQ(window.TopicId(), "hauptfenster");
+  Shown({"-n", "10", file});
+  QTest::mouseClick(window.contentsButton, Qt::LeftButton);
+  EXPECT_EQ(window.TopicId(), "inhalt");
+
+  EXPECT_EQ(Shown({"-h"}), "inhalt");
+  EXPECT_EQ(window.Heading(), "Hilfe benutzen");
+  EXPECT_EQ(window.windowTitle(), "Hilfe benutzen");
+}
+
+TEST_F(Viewer, KeywordsAndThePartialKeySearchDialog) {
+  // A keyword of one topic shows it at once.
+  EXPECT_EQ(Shown({"-k", "Echo", file}), "echo");
+  // The beginning of a keyword opens the search dialog on the first keyword so beginning.
+  Shown({"-k", "verz", file});
+  SearchDialog* search = window.Search();
+  ASSERT_TRUE(search->isVisible());
+  EXPECT_EQ(search->windowTitle(), "Suchen");
+  ASSERT_NE(search->keywords->currentItem(), nullptr);
+  EXPECT_EQ(search->keywords->currentItem()->text(), "Verzeichnisse");
+  // Typing moves the selection; "Themen auflisten" lists its topics, "Gehe zu" shows one.
+  search->word->clear();
+  QTest::keyClicks(search->word, "zeilenu");
+  EXPECT_EQ(search->keywords->currentItem()->text(), "Zeilenumbruch");
+  QTest::mouseClick(search->listTopics, Qt::LeftButton);
+  ASSERT_EQ(search->found->count(), 1);
+  EXPECT_EQ(search->found->item(0)->text(), "Allgemeine Einstellungen");
+  QTest::mouseClick(search->goTo, Qt::LeftButton);
+  gui::Pump();
+  EXPECT_FALSE(search->isVisible());
+  EXPECT_EQ(window.TopicId(), "einstellungen");
+
+  // An empty keyword (the editor's "Suchen") opens the dialog as it is.
+  Shown({"-k", "", file});
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_EQ(search->word->text(), "");
+  EXPECT_EQ(window.TopicId(), "einstellungen");
+  QTest::mouseClick(search->closeButton, Qt::LeftButton);
+  EXPECT_FALSE(search->isVisible());
+}
+
+TEST_F(Viewer, ReportsAMissingContextOrFile) {
+  EXPECT_EQ(Shown({"-n", "99", file}), "inhalt");
+  EXPECT_EQ(OpenBoxText(), "Das Hilfethema existiert nicht.");
+  TearDown();
+  EXPECT_EQ(Shown({"-n", "1", "/nirgends/hilfe.hlp"}), "");
+  EXPECT_EQ(OpenBoxText(), "Die Hilfedatei HILFE.HLP wurde nicht gefunden.");
+}
+
+TEST(WinHelpCalls, StartTheViewerWithItsCommandLine) {
+  gui::UseTestProgramDir();
+  launch::RecordingLauncher rec;
+  std::string file = "C:\\QUINVEL\\morva.HLP";
+  static const char word[] = "Echo";
+  EXPECT_TRUE(WinHelp(nullptr, file, HELP_CONTEXT, 7));
+  EXPECT_TRUE(WinHelp(nullptr, file, HELP_KEY, reinterpret_cast<long>(word)));
+  EXPECT_TRUE(WinHelp(nullptr, file, HELP_CONTENTS, 0));
+  EXPECT_TRUE(WinHelp(nullptr, file, HELP_HELPONHELP, 0));
+  // Nothing to end, and a command the viewer does not know, start nothing.
+  EXPECT_TRUE(WinHelp(nullptr, file, HELP_QUIT, 0));
+  EXPECT_FALSE(WinHelp(nullptr, file, HELP_COMMAND, 0));
+  std::string viewer = DosToHost("C:\\WINDOWS") + "/WINHELP.EXE";
+  std::vector<std::vector<std::string>> expected = {
+      {viewer, "-n", "7", file}, {viewer, "-k", "Echo", file}, {viewer, file}, {viewer, "-h"}};
+  ASSERT_EQ(rec.calls.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rec.calls[i].argv, expected[i]);
+}
+
+// The viewer of the build, started by WinHelp and reused by the next call.
+class RealViewer : public ::testing::Test {
+ protected:
+  void TearDown() override { SendToHelpViewer({"--quit"}); }
+  bool Answers(std::string* shown, int ms = 15000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      if (SendToHelpViewer({}, shown)) return true;
+      gui::Pump(50);
+    }
+    return false;
+  }
+};
+
+TEST_F(RealViewer, WinHelpStartsTheViewerOnceAndReusesIt) {
+  std::string file = HostToDos(MorvaHlp());
+  ASSERT_TRUE(WinHelp(nullptr, file, HELP_CONTEXT, 3));
+  std::string shown;
+  ASSERT_TRUE(Answers(&shown));
+  EXPECT_EQ(shown, "echo");
+  {
+    launch::RecordingLauncher rec;
+    EXPECT_TRUE(WinHelp(nullptr, file, HELP_CONTEXT, 10));
+    EXPECT_TRUE(rec.calls.empty());
+  }
+  ASSERT_TRUE(Answers(&shown));
+  EXPECT_EQ(shown, "rem");
+  EXPECT_TRUE(WinHelp(nullptr, file, HELP_QUIT, 0));
+  gui::Pump(500);
+  EXPECT_FALSE(SendToHelpViewer({}));
+}
+
+TEST_F(RealViewer, F1InTheEchoWizardShowsItsTopic) {
+  gui::UseTestProgramDir();
+  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+  gui::WriteFile(gui::ProgramDirHost() + "/morva.hlp", gui::ReadFile(MorvaHlp()));
+  CreateQuinvelWindows();
+  Form1->Show();
+  gui::Focus(Form1->memo1);
+  gui::OnNextModal([](const std::string&) {
+    gui::PressVirtualKey(echoremdlg, VK_F1);
+    gui::ClickModalButton("&Abbruch");
+  });
+  Form1->BitBtn1Click(nullptr);
+  std::string shown;
+  ASSERT_TRUE(Answers(&shown));
+  EXPECT_EQ(shown, "echo");
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// Row, Col and the lines under word wrap: display lines, as the status bar and go-to-line see them.
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+#include <random>
+
+#include "platform/win/text.h"
+#include "tests/memo/memo_fixture.h"
+
+namespace {
+class MemoWrap : public MemoFixture {
+ protected:
+  // Characters per display line of a run of 'x', which a monospaced font wraps anywhere.
+  int PerLine() {
+    memo->SetText(std::string(1000, 'x'));
+    return Send(EM_LINELENGTH, 0);
+  }
+};
+
+TEST_F(MemoWrap, AWrappedLineCountsAsSeveralLines) {
+  int k = PerLine();
+  ASSERT_GT(k, 20);
+  ASSERT_LT(k, 500);
+  int lines = (1000 + k - 1) / k;
+  EXPECT_EQ(Send(EM_GETLINECOUNT), lines);
+  EXPECT_EQ(memo->Lines().Count(), lines);
+  EXPECT_EQ(memo->Lines()[1], std::string(k, 'x'));
+  EXPECT_EQ(Send(EM_LINEINDEX, lines), -1);
+  memo->SetSelStart(2 * k + 3);
+  EXPECT_EQ(memo->Row(), 2);
+  EXPECT_EQ(memo->Col(), 3);
+  memo->SetSelStart(k);  // the first character of the second piece belongs to it
+  EXPECT_EQ(memo->Row(), 1);
+  EXPECT_EQ(memo->Col(), 0);
+  memo->SetRow(lines - 1);
+  EXPECT_EQ(memo->SelStart(), (lines - 1) * k);
+
+  NoWrap();
+  EXPECT_EQ(Send(EM_GETLINECOUNT), 1);
+  EXPECT_EQ(memo->Row(), 0);
+  EXPECT_EQ(memo->Col(), (lines - 1) * k);
+}
+
+TEST_F(MemoWrap, RowAndColDescribeTheSelectionsStart) {
+  memo->SetText("first\r\nsecond line\r\nthird");
+  EXPECT_EQ(memo->Row(), 0);
+  EXPECT_EQ(memo->Col(), 0);
+  Select(16, 9);  // dragged backwards: the caret blinks at 9
+  EXPECT_EQ(memo->Row(), 1);
+  EXPECT_EQ(memo->Col(), 2);
+  Select(9, 24);  // to the third line
+  EXPECT_EQ(memo->Row(), 1);
+  EXPECT_EQ(memo->Col(), 2);
+}
+
+struct RowCase {
+  const char* text;
+  int row;
+  int caret;
+};
+const RowCase kRows[] = {
+    {"", 5, 0},
+    {"", -3, 0},
+    {"ab\r\ncd\r\nef", -1, 0},
+    {"ab\r\ncd\r\nef", 1, 4},
+    {"ab\r\ncd\r\nef", 99, 8},
+    {"ab\r\ncd\r\n", 99, 4},  // the empty line after the final break is not counted
+};
+
+TEST_F(MemoWrap, SetRowStaysWithinTheCountedLinesAndDropsTheSelection) {
+  for (const RowCase& c : kRows) {
+    SCOPED_TRACE(std::string(c.text) + " row " + std::to_string(c.row));
+    memo->SetText(c.text);
+    Select(0, -1);
+    memo->SetRow(c.row);
+    EXPECT_EQ(memo->SelStart(), c.caret);
+    EXPECT_EQ(memo->SelLength(), 0);
+  }
+}
+
+TEST_F(MemoWrap, SetRowScrollsTheCaretIntoView) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "line " + std::to_string(i) + "\r\n";
+  memo->SetText(text);
+  memo->SetRow(250);
+  gui::Pump();
+  EXPECT_EQ(memo->Row(), 250);
+  int top = Send(EM_GETFIRSTVISIBLELINE);
+  EXPECT_GT(top, 200);
+  EXPECT_LE(top, 250);
+}
+
+// The starts of the display lines as the widget lays them out itself, as Windows offsets.
+std::vector<int> ShownLineStarts(QPlainTextEdit* edit) {
+  QTextDocument* doc = edit->document();
+  std::vector<int> starts;
+  for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+    doc->documentLayout()->blockBoundingRect(b);
+    for (int i = 0; i < b.layout()->lineCount(); ++i)
+      starts.push_back(b.position() + b.blockNumber() + b.layout()->lineAt(i).textStart());
+  }
+  return starts;
+}
+
+std::string MixedText(unsigned seed) {
+  std::mt19937 rng(seed);
+  const std::string words[] = {"echo", "copy", "%1", "c:\\dos\\", "\t", "  ", ansi("Grüße"), "if", "errorlevel", "-",
+                         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
+  std::string text;
+  for (int i = 0; i < 400; ++i) {
+    int length = i % 7 == 0 ? int(rng() % 400) : int(rng() % 60);
+    std::string line;
+    while (int(line.size()) < length) line += words[rng() % 11] + (rng() % 3 ? " " : "");
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+// The memo's own answers, asked before anything else lays the blocks out, against the widget's.
+void ExpectShownLines(TSMemo* memo, QPlainTextEdit* edit) {
+  std::mt19937 rng(7);
+  int count = memo->Perform(EM_GETLINECOUNT, 0, 0);
+  std::vector<int> offsets;
+  for (int i = 0; i < 40; ++i) offsets.push_back(int(rng() % (memo->GetTextLen() + 1)));
+  std::vector<int> lineOf;
+  for (int o : offsets) lineOf.push_back(memo->Perform(EM_LINEFROMCHAR, WPARAM(o), 0));
+  std::vector<int> starts;
+  for (int line = 0; line < count; ++line) starts.push_back(memo->Perform(EM_LINEINDEX, WPARAM(line), 0));
+
+  std::vector<int> shown = ShownLineStarts(edit);
+  ASSERT_EQ(count, int(shown.size()));
+  EXPECT_EQ(starts, shown);
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    int expected = int(std::upper_bound(shown.begin(), shown.end(), offsets[i]) - shown.begin()) - 1;
+    EXPECT_EQ(lineOf[i], expected) << "offset " << offsets[i];
+  }
+}
+
+TEST_F(MemoWrap, DisplayLinesMatchTheWidgetAfterEveryKindOfChange) {
+  memo->SetText(MixedText(1));
+  {
+    SCOPED_TRACE("asked at once");
+    ExpectShownLines(memo, Edit());
+  }
+  memo->SetText(MixedText(2));
+  gui::Pump(50);
+  {
+    SCOPED_TRACE("measured while idle");
+    ExpectShownLines(memo, Edit());
+  }
+  form->SetWidth(410);
+  gui::Pump();
+  {
+    SCOPED_TRACE("narrower");
+    ExpectShownLines(memo, Edit());
+  }
+  memo->Font().SetName("Times New Roman");
+  memo->Font().SetSize(10);
+  {
+    SCOPED_TRACE("proportional font");
+    ExpectShownLines(memo, Edit());
+  }
+  Select(30, 30);
+  memo->SetSelText("new\r\nlines " + std::string(300, 'y') + "\r\nhere");
+  Select(2000, 2600);
+  memo->SetSelText("");
+  memo->Lines().Insert(3, std::string(500, 'z'));
+  memo->Lines().Delete(40);
+  {
+    SCOPED_TRACE("edited");
+    ExpectShownLines(memo, Edit());
+  }
+}
+
+TEST_F(MemoWrap, TypingIntoAWrappedLineMovesRowAndCol) {
+  int k = PerLine();
+  memo->SetSelStart(k - 1);
+  gui::Type(memo, "ab");
+  EXPECT_EQ(memo->SelStart(), k + 1);
+  EXPECT_EQ(memo->Row(), 1);
+  EXPECT_EQ(memo->Col(), 1);
+  EXPECT_EQ(Send(EM_GETLINECOUNT), (1002 + k - 1) / k);
+}
+}  // namespace
