@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   std::printf("loading (%d runs)                           median  x bare   fastest  x bare\n", kRuns);
   row("QPlainTextEdit::setPlainText", bareCall, bareCall);
   row("TMemo::SetText", setCall, bareCall);
-  row("Lines.LoadFromFile (read, split, set)", loadCall, bareCall);
+  row("Lines.LoadFromFile (from the file)", loadCall, bareCall);
   row("setPlainText + first paint", barePaint, barePaint);
   row("SetText + first paint", setPaint, barePaint);
   std::printf("\n");
@@ -179,6 +179,13 @@ int main(int argc, char** argv) {
     col = memo->Col();
   });
   std::printf("the same read after 1.5 s of idle event loop:  %.3f ms\n\n", warm);
+
+  int count = memo->Lines().Count();
+  std::size_t chars = 0;
+  double all = Time([&] {
+    for (int i = 0; i < count; ++i) chars += memo->Lines()[i].size();
+  });
+  std::printf("reading every line of the line list (%d display lines): %.0f ms\n\n", count, all);
 
   std::mt19937 rng(3);
   struct Action {

@@ -37,8 +37,9 @@ void TitleRefresh(TForm1* form, const std::string& caption, const std::string& n
   form->com2->SetCaption(Concat({"&Erstelle aus ", name, " Com-Datei"}));
 }
 
+// Not cut at 255: with a long name the cut would drop the question itself.
 int AskToSave(const std::string& name) {
-  return MessageDlg(Concat({"Aktuelle Datei ", name, " noch speichern ?"}), mtConfirmation, mbYesNoCancel, 0);
+  return MessageDlg("Aktuelle Datei " + name + " noch speichern ?", mtConfirmation, mbYesNoCancel, 0);
 }
 
 // The save question before changes would be lost: false when the user cancels.

@@ -1,4 +1,6 @@
 // The main window's creation: the settings of quinvel.ini applied at start.
+#include <functional>
+
 #include "editor/main_form.h"
 #include "platform/vcl/inifiles.h"
 #include "platform/vcl/sysutils.h"

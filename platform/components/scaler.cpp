@@ -19,8 +19,10 @@ void ScaleChildren(TWinControl* parent, int num, int den) {
 void TScaler::ScaleBy(TWinControl* control, int num, int den) {
   if (num == den || den <= 0) return;
   control->DisableAlign();
-  control->Font().SetHeight(MulDiv(control->Font().Height(), num, den));
+  // Children first: a label that sizes itself to its parent's font then measures the new font at
+  // its scaled place instead of being scaled a second time.
   ScaleChildren(control, num, den);
+  control->Font().SetHeight(MulDiv(control->Font().Height(), num, den));
   control->SetBounds(control->Left(), control->Top(), MulDiv(control->Width(), num, den),
                      MulDiv(control->Height(), num, den));
   control->EnableAlign();

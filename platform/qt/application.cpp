@@ -81,6 +81,11 @@ std::deque<Posted> gPosted;
 bool gQuit = false;
 }  // namespace
 
+void ForgetPostedMessages(HWND wnd) {
+  for (Posted& p : gPosted)
+    if (p.wnd == wnd) p.wnd = nullptr;
+}
+
 void InitPlatform(int argc, char** argv) {
   static int sArgc = argc;
   if (!QApplication::instance()) {
@@ -141,7 +146,7 @@ BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) {
     if (gPosted.empty()) return;
     Posted p = gPosted.front();
     gPosted.pop_front();
-    Application->Guarded([&] { p.wnd->Perform(p.msg, p.w, p.l); });
+    if (p.wnd) Application->Guarded([&] { p.wnd->Perform(p.msg, p.w, p.l); });
   });
   return 1;
 }

@@ -20,9 +20,9 @@ QPixmap GlyphPart(const QImage& image, int index, int width) {
   return QPixmap::fromImage(part);
 }
 
-class QtButtonPeer : public QtControlPeer, public ButtonPeer {
+class QtButtonPeer : public NativePeer, public ButtonPeer {
  public:
-  explicit QtButtonPeer(TButton* button) : QtControlPeer(button, new NativeWidget<QPushButton>(button)) {
+  explicit QtButtonPeer(TButton* button) : NativePeer(button, new NativeWidget<QPushButton>(button)) {
     widget_->setFocusPolicy(button->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(this->button(), &QPushButton::clicked, [button] {
       Application->Guarded([button] { button->Click(); });
@@ -32,7 +32,7 @@ class QtButtonPeer : public QtControlPeer, public ButtonPeer {
 
   // Qt shows '&' as the underlined accelerator and "&&" as '&', as Windows does.
   void SetText(const std::string& text) override {
-    QtControlPeer::SetText(text);
+    NativePeer::SetText(text);
     button()->setText(ToQ(text));
   }
   void SetColor(TColor color) override {
@@ -57,11 +57,11 @@ class QtButtonPeer : public QtControlPeer, public ButtonPeer {
   }
 };
 
-class QtGroupBoxPeer : public QtControlPeer {
+class QtGroupBoxPeer : public NativePeer {
  public:
-  explicit QtGroupBoxPeer(TGroupBox* box) : QtControlPeer(box, new NativeWidget<QGroupBox>(box)) {}
+  explicit QtGroupBoxPeer(TGroupBox* box) : NativePeer(box, new NativeWidget<QGroupBox>(box)) {}
   void SetText(const std::string& text) override {
-    QtControlPeer::SetText(text);
+    NativePeer::SetText(text);
     static_cast<QGroupBox*>(widget_.data())->setTitle(ToQ(text));
   }
 };

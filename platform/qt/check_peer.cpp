@@ -15,9 +15,9 @@ class StateWidget : public NativeWidget<W> {
   void nextCheckState() override {}
 };
 
-class QtCheckPeer : public QtControlPeer, public CheckPeer {
+class QtCheckPeer : public NativePeer, public CheckPeer {
  public:
-  QtCheckPeer(TButtonControl* control, QAbstractButton* button) : QtControlPeer(control, button) {
+  QtCheckPeer(TButtonControl* control, QAbstractButton* button) : NativePeer(control, button) {
     button->setCheckable(true);
     button->setAutoExclusive(false);
     button->setFocusPolicy(control->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -28,7 +28,7 @@ class QtCheckPeer : public QtControlPeer, public CheckPeer {
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget_.data()); }
 
   void SetText(const std::string& text) override {
-    QtControlPeer::SetText(text);
+    NativePeer::SetText(text);
     button()->setText(ToQ(text));
   }
   // The box itself stays white, as Windows draws it.

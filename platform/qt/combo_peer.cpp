@@ -1,5 +1,6 @@
 // The combo box on Qt's own combo box.
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 #include "platform/qt/native_peer.h"
@@ -17,9 +18,9 @@ class ComboWidget : public NativeWidget<QComboBox> {
   TComboBox* combo_;
 };
 
-class QtComboBoxPeer : public QtControlPeer, public ComboBoxPeer {
+class QtComboBoxPeer : public NativePeer, public ComboBoxPeer {
  public:
-  explicit QtComboBoxPeer(TComboBox* combo) : QtControlPeer(combo, new ComboWidget(combo)), combo_(combo) {
+  explicit QtComboBoxPeer(TComboBox* combo) : NativePeer(combo, new ComboWidget(combo)), combo_(combo) {
     widget_->setFocusPolicy(combo->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(box(), QOverload<int>::of(&QComboBox::activated), [this](int index) {
       if (!syncing_) Application->Guarded([&] { combo_->UserChose(index); });
@@ -63,6 +64,7 @@ class QtComboBoxPeer : public QtControlPeer, public ComboBoxPeer {
     pal.setColor(QPalette::Base, ToQColor(color));
     widget_->setPalette(pal);
   }
+  bool DroppedDown() const override { return box()->view() && box()->view()->isVisible(); }
   void SetDropDownCount(int count) override { box()->setMaxVisibleItems(std::max(1, count)); }
   void SetMaxLength(int maxLength) override {
     if (QLineEdit* edit = box()->lineEdit()) edit->setMaxLength(maxLength > 0 ? maxLength : 32767);

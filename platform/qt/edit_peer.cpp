@@ -52,9 +52,9 @@ class SpinWidget : public NativeWidget<QSpinBox> {
 };
 
 // What both fields share: the text goes to the control as it changes.
-class QtLineEditPeer : public QtControlPeer, public EditPeer {
+class QtLineEditPeer : public NativePeer, public EditPeer {
  public:
-  QtLineEditPeer(TEdit* edit, QWidget* widget, QLineEdit* line) : QtControlPeer(edit, widget), line_(line) {
+  QtLineEditPeer(TEdit* edit, QWidget* widget, QLineEdit* line) : NativePeer(edit, widget), line_(line) {
     widget->setFocusPolicy(edit->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(line_, &QLineEdit::textChanged, [this, edit](const QString& text) {
       if (!syncing_) Application->Guarded([&] { edit->SetText(FromQ(text)); });

@@ -18,7 +18,6 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
-#include <climits>
 
 #include "platform/vcl/forms.h"
 #include "platform/win/text.h"
@@ -269,6 +268,27 @@ MemoWidget::MemoWidget(QtMemoPeer* peer) : peer_(peer) {
 }
 
 bool MemoWidget::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: case QEvent::MouseMove: {
+      // The scroll area leaves its own mouse events alone; one sent to it (by a test robot or an
+      // accessibility tool) reaches the text as if it had come to the text area.
+      // (One the text area leaves unaccepted comes back here and goes no further.)
+      auto* m = static_cast<QMouseEvent*>(e);
+      QPointF p = viewport()->mapFrom(this, m->position());
+      if (forwarding_ || !viewport()->rect().contains(p.toPoint())) return QPlainTextEdit::event(e);
+      QMouseEvent inView(m->type(), p, m->scenePosition(), m->globalPosition(), m->button(), m->buttons(),
+                         m->modifiers());
+      forwarding_ = true;
+      QCoreApplication::sendEvent(viewport(), &inView);
+      forwarding_ = false;
+      return true;
+    }
+    case QEvent::KeyPress:
+      break;
+    default:
+      return QPlainTextEdit::event(e);
+  }
   if (e->type() != QEvent::KeyPress) return QPlainTextEdit::event(e);
   // QWidget moves the focus on Tab before the key arrives; the control's OnKeyDown comes first.
   auto* k = static_cast<QKeyEvent*>(e);
@@ -537,10 +557,12 @@ QTextLine QtMemoPeer::LineAt(const QTextBlock& block, int posInBlock) const {
   return block.layout()->lineForTextPosition(posInBlock);
 }
 
+// Only a block that wraps needs its layout; a block of one line is its own display line.
 int QtMemoPeer::LineOfPos(int pos) const {
   QTextBlock block = doc()->findBlock(pos);
   if (!lines_.Wrapping()) return block.blockNumber();
   lines_.MeasureUpTo(block.blockNumber());
+  if (block.lineCount() == 1) return block.firstLineNumber();
   QTextLine line = LineAt(block, pos - block.position());
   return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
 }
@@ -559,10 +581,12 @@ int QtMemoPeer::LineStart(int line) const {
       lines_.MeasureUpTo(block.blockNumber());
       continue;
     }
+    int piece = line - block.firstLineNumber();
+    if (piece == 0) return block.position();
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc()->documentLayout());
     layout->ensureBlockLayout(block);
-    QTextLine piece = block.layout()->lineAt(line - block.firstLineNumber());
-    return block.position() + (piece.isValid() ? piece.textStart() : 0);
+    QTextLine start = block.layout()->lineAt(piece);
+    return block.position() + (start.isValid() ? start.textStart() : 0);
   }
 }
 
@@ -585,7 +609,7 @@ int QtMemoPeer::LineLength(int charIndex) const {
   if (charIndex < 0 || charIndex > TextLength()) return 0;
   int pos = ToPos(charIndex);
   QTextBlock block = doc()->findBlock(pos);
-  if (!lines_.Wrapping()) return block.length() - 1;
+  if (!lines_.Wrapping() || lines_.LinesOf(block) == 1) return block.length() - 1;
   QTextLine line = LineAt(block, pos - block.position());
   return line.isValid() ? line.textLength() : 0;
 }
@@ -594,7 +618,7 @@ std::string QtMemoPeer::Line(int line) const {
   int pos = LineStart(line);
   if (pos < 0) return "";
   QTextBlock block = doc()->findBlock(pos);
-  if (!lines_.Wrapping()) return AnsiOf(block.text());
+  if (!lines_.Wrapping() || block.lineCount() == 1) return AnsiOf(block.text());
   QTextLine piece = LineAt(block, pos - block.position());
   return AnsiOf(block.text().mid(piece.textStart(), piece.textLength()));
 }

@@ -31,6 +31,10 @@ class DisplayLines {
   // Measures for about budgetNs nanoseconds; true while blocks remain.
   bool MeasureFor(qint64 budgetNs);
   bool Pending() const { return !dirty_.empty(); }
+  // The display lines of one block, measured now if need be (after Wrapping()).
+  int LinesOf(const QTextBlock& block) {
+    return Measured(block.blockNumber()) ? block.lineCount() : Count(block);
+  }
 
  private:
   struct Key {
@@ -90,6 +94,7 @@ class MemoWidget : public QPlainTextEdit {
  private:
   QtMemoPeer* peer_;
   bool tabKey_ = false;
+  bool forwarding_ = false;
 };
 
 class QtMemoPeer : public QtControlPeer, public MemoPeer {

@@ -81,6 +81,21 @@ class NativeWidget : public W {
   FocusTracker focus_;
 };
 
+// The common part of the native controls' peers. The font colour is the text colour of an enabled
+// control only; a disabled one shows its text grey, as Windows does.
+class NativePeer : public QtControlPeer {
+ public:
+  using QtControlPeer::QtControlPeer;
+  void SetFont(const TFont& font) override {
+    QtControlPeer::SetFont(font);
+    QPalette pal = widget_->palette();
+    QColor grey = ToQColor(clGrayText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(QPalette::Disabled, role, grey);
+    widget_->setPalette(pal);
+  }
+};
+
 // Typed or pasted characters that Windows-1252 lacks become what the platform's conversion makes of
 // them, so the field shows what the program will read.
 class AnsiValidator : public QValidator {

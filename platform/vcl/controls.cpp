@@ -281,6 +281,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
   state_ |= csDestroying;
+  ForgetPostedMessages(this);
   while (!controls_.empty()) controls_.back()->SetParent(nullptr);
 }
 

@@ -134,7 +134,7 @@ void TForm::Show() {
   PlaceOnScreen();
   visible_ = true;
   shown_ = true;
-  DoShow();
+  Application->Guarded([this] { DoShow(); });
   formPeer_->ShowWindow(true);
   if (windowState_ == wsMaximized) formPeer_->Maximize();
   AlignControls();
@@ -163,10 +163,26 @@ TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
   modal_ = true;
   Show();
-  if (modalResult_ == mrNone) formPeer_->RunModal();
+  for (;;) {
+    if (modalResult_ == mrNone) formPeer_->RunModal();
+    if (modalResult_ == mrNone || CloseModal()) break;
+    modalResult_ = mrNone;
+  }
   modal_ = false;
   Hide();
   return modalResult_;
+}
+
+// A modal window about to end asks its close query and its OnClose, as any closing window does.
+bool TForm::CloseModal() {
+  bool allowed = false;
+  Application->Guarded([&] {
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    if (OnClose) OnClose(this, action);
+    allowed = action != caNone;
+  });
+  return allowed;
 }
 
 bool TForm::CloseQuery() {
@@ -312,7 +328,7 @@ void TApplication::HandleException(const std::exception& e) {
 void TApplication::ShowException(const std::exception& e) {
   auto* ex = dynamic_cast<const Exception*>(&e);
   std::string msg = ex ? ex->Message() : std::string(e.what());
-  if (!msg.empty() && msg.back() > '.') msg += ".";
+  if (!msg.empty() && static_cast<unsigned char>(msg.back()) > '.') msg += ".";
   MessageDlg(msg, mtError, mbOK, 0);
 }
 

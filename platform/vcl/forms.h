@@ -99,6 +99,7 @@ class TForm : public TWinControl {
   virtual void DoHide();
 
  private:
+  bool CloseModal();
   void PlaceOnScreen();
   TFormBorderStyle borderStyle_ = bsSizeable;
   unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;

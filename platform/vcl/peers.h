@@ -120,6 +120,8 @@ std::unique_ptr<MenuPeer> CreateMenuPeer(TMenu* menu);
 
 // Ends the application's message loop.
 void QuitMessageLoop();
+// Drops the messages posted to a window that is going away.
+void ForgetPostedMessages(TWinControl* wnd);
 
 // The list box (platform/vcl/listbox.h). Items are Windows-1252 texts; the peer reports the user's
 // selections to TListBox::UserSelected.
@@ -170,6 +172,7 @@ class ComboBoxPeer : public virtual ControlPeer {
   virtual void SetItemIndex(int index) = 0;
   virtual void SetDropDownCount(int count) = 0;
   virtual void SetMaxLength(int maxLength) = 0;
+  virtual bool DroppedDown() const = 0;
 };
 class CheckPeer : public virtual ControlPeer {
  public:

@@ -26,6 +26,7 @@ class TMemoStrings : public TStrings {
   // The memo's text itself.
   std::string Text() const override;
   void SetText(const std::string& text) override;
+  void LoadFromFile(const std::string& dosName) override;
 
  protected:
   // Loading sets the whole text at once. Saving writes the text's own lines, whole: a line that

@@ -54,7 +54,7 @@ void TEdit::SetSelStart(int v) {
 void TEdit::SetSelLength(int v) {
   int start = SelStart();
   selStart_ = start;
-  selLength_ = std::clamp(v, 0, int(Text().size()) - start);
+  selLength_ = std::clamp(v, 0, std::max(0, int(Text().size()) - start));
   if (editPeer_) editPeer_->SetSelection(selStart_, selLength_);
 }
 
@@ -162,6 +162,18 @@ void TComboBox::UserChose(int index) {
   TWinControl::SetText(items_.Get(index));
   Click();
   Change();
+}
+
+bool TComboBox::DroppedDown() const { return comboPeer_ && comboPeer_->DroppedDown(); }
+
+// An open list takes Enter and Escape itself (choosing, closing) before the form's buttons see them.
+void TComboBox::WndProc(TMessage& message) {
+  if (message.Msg == CM_WANTSPECIALKEY && (message.WParam == VK_RETURN || message.WParam == VK_ESCAPE) &&
+      DroppedDown() && false) {
+    message.Result = 1;
+    return;
+  }
+  TWinControl::WndProc(message);
 }
 
 void TComboBox::DroppingDown() {

@@ -75,6 +75,9 @@ class TComboBox : public TWinControl {
   void SetMaxLength(int v);
   // Empties the list and the text, as resetting a Windows combo box does.
   void Clear() { items_.Clear(); }
+  // The list is open.
+  bool DroppedDown() const;
+  void WndProc(TMessage& message) override;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnDropDown;

@@ -104,7 +104,11 @@ std::string HostOnPath(const std::string& name) {
 
 enum class Kind { Host, Batch, Pif, DosProgram, Document, NotExecutable, BadFormat };
 
-Kind Classify(const std::string& host, const std::string& dosName) {
+std::string HostExt(const std::string& host) {
+  return AnsiLowerCase(ExtractFileExt(Utf8ToAnsi(host.substr(host.find_last_of('/') + 1))));
+}
+
+Kind Classify(const std::string& host) {
   if (IsDir(host)) return Kind::Document;
   std::string start = FileStart(host, 4);
   bool elf = start == "\x7f" "ELF";
@@ -112,7 +116,7 @@ Kind Classify(const std::string& host, const std::string& dosName) {
   bool runBit = access(host.c_str(), X_OK) == 0;
   if ((elf || script) && runBit) return Kind::Host;
   if (elf) return Kind::NotExecutable;
-  std::string ext = AnsiLowerCase(ExtractFileExt(dosName));
+  std::string ext = HostExt(host);
   if (ext == ".bat") return Kind::Batch;
   if (ext == ".pif") return Kind::Pif;
   if (ext == ".com") return Kind::DosProgram;
@@ -126,9 +130,8 @@ std::vector<std::string> HostArgs(const std::string& program, const std::string&
   return argv;
 }
 
-HINSTANCE OpenDocument(const std::string& host, const std::string& dosFile, const std::string& dosDir,
-                       const std::string& hostDir, int showCmd) {
-  std::string ext = ExtractFileExt(dosFile);
+HINSTANCE OpenDocument(const std::string& host, const std::string& dosDir, const std::string& hostDir, int showCmd) {
+  std::string ext = HostExt(host);
   std::string assoc = ext.size() > 1 ? GetProfileString("extensions", ext.substr(1).c_str(), "", 1024) : "";
   if (!assoc.empty()) {
     // "txt=notepad.exe ^.txt": '^' is the file's name without its extension.
@@ -141,7 +144,7 @@ HINSTANCE OpenDocument(const std::string& host, const std::string& dosFile, cons
     std::string params = blank == std::string::npos ? "" : Trim(line.substr(blank + 1));
     std::string found = FindProgram(program, dosDir);
     if (found.empty()) return SE_ERR_FNF;
-    if (Classify(found, program) != Kind::Host) return SE_ERR_NOASSOC;
+    if (Classify(found) != Kind::Host) return SE_ERR_NOASSOC;
     return LaunchProcess({HostArgs(found, params), hostDir, showCmd});
   }
   std::string opener = HostOnPath("xdg-open");
@@ -255,9 +258,7 @@ void ProvideHelpViewer() {
     if (n > 0 && std::string(buf, std::size_t(n)) == viewer) return;
     unlink(host.c_str());
   }
-  if (symlink(viewer.c_str(), host.c_str()) != 0) {
-    // another process may have made it meanwhile; either way the link is there or cannot be
-  }
+  if (symlink(viewer.c_str(), host.c_str()) != 0) return;  // made meanwhile by another process, or not possible
 }
 
 std::string DirOfHost(const std::string& path) {
@@ -315,7 +316,7 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
       return SE_ERR_PNF;
     return SE_ERR_FNF;
   }
-  switch (Classify(host, file)) {
+  switch (Classify(host)) {
     case Kind::Host: return LaunchProcess({HostArgs(host, params), hostDir, showCmd});
     case Kind::Batch: return StartDosBox(DosProgram::Batch, host, params, hostDir, showCmd);
     case Kind::DosProgram: return StartDosBox(DosProgram::Program, host, params, hostDir, showCmd);
@@ -324,7 +325,7 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
     case Kind::BadFormat: return SE_ERR_BADFORMAT;
     case Kind::Document: break;
   }
-  return OpenDocument(host, file, dir, hostDir, showCmd);
+  return OpenDocument(host, dir, hostDir, showCmd);
 }
 
 HINSTANCE LaunchProcess(const ProcessRequest& request) {

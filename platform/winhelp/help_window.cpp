@@ -111,6 +111,7 @@ void SearchDialog::ListTopics() {
   int row = keywords->currentRow();
   if (!file_ || row < 0 || row >= int(list_.size())) return;
   for (int t : list_[std::size_t(row)].topics) {
+    if (t >= int(file_->topics.size())) continue;
     auto* item = new QListWidgetItem(Q(file_->topics[std::size_t(t)].title), found);
     item->setData(Qt::UserRole, t);
   }
@@ -269,7 +270,10 @@ void HelpWindow::SetFile(const HelpFile& file, const QString& path) {
   // The same file read again keeps its place: a search asked for it leaves the topic shown.
   bool same = path == path_;
   int keep = same ? current_ : -1;
-  if (!same) history_.clear();
+  if (!same) {
+    history_.clear();
+    search_->hide();
+  }
   file_ = file;
   path_ = path;
   current_ = -1;

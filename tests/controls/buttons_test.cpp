@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Buttons, EscapeClosesAModalFormThroughItsCancelButton) {
-  gui::OnNextModal([](const std::string&) { gui::PressEscapeInModal(); });
+  gui::OnNextModal([this](const std::string&) {
+    // Keys reach the dialog handling once the window is active.
+    for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
+    gui::PressEscapeInModal();
+  });
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_EQ(clicks, (std::vector<std::string>{"&Abbruch"}));
 }

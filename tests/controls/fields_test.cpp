@@ -2,6 +2,7 @@
 // through their widgets as a user drives them.
 #include <gtest/gtest.h>
 
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/spin.h"
 #include "platform/vcl/stdctrls.h"
@@ -9,6 +10,7 @@
 #include "platform/win/text.h"
 #include "tests/support/gui.h"
 
+namespace gui { void DebugFocusTmp(); }
 namespace {
 class Fields : public ::testing::Test {
  protected:
@@ -242,6 +244,34 @@ TEST_F(Combo, ChoosingAnItemWithTheKeyboardClicksAndChanges) {
   EXPECT_EQ(combo->Text(), "N");
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Combo, OpenListTakesEnterAndEscapeBeforeTheDefaultButton) {
+  auto* ok = new TButton(form);
+  ok->SetParent(form);
+  ok->SetBounds(300, 100, 75, 25);
+  ok->SetDefault(true);
+  ok->SetCancel(true);
+  int pressed = 0;
+  ok->OnClick = [&](TObject*) { ++pressed; };
+  Show(combo);
+  gui::PressVirtualKey(combo, VK_DOWN, ssAlt);
+  gui::Pump();
+  ASSERT_TRUE(combo->DroppedDown());
+  ASSERT_TRUE(gui::PressKeyInPopup(VK_DOWN));
+  gui::DebugFocusTmp();
+  ASSERT_TRUE(gui::PressKeyInPopup(VK_RETURN));
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(pressed, 0);
+  EXPECT_EQ(combo->Text(), "N");
+  gui::PressVirtualKey(combo, VK_DOWN, ssAlt);
+  gui::Pump();
+  ASSERT_TRUE(gui::PressKeyInPopup(VK_ESCAPE));
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(pressed, 0);
+  gui::PressVirtualKey(combo, VK_RETURN);  // closed: the default button's again
+  gui::Pump();
+  EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(Combo, TextAndItemsSetByTheProgramShowWithoutEvents) {

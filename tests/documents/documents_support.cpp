@@ -7,12 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -72,6 +72,7 @@ void EditorTest::SetUp() {
 void EditorTest::TearDown() {
   delete watchdog_;
   if (!mounted_.empty()) umount2(mounted_.c_str(), MNT_DETACH);
+  if (!readOnly_.empty()) chmod(readOnly_.c_str(), 0755);  // so that the test folder can go
   SetFileWriteFault(nullptr);
 }
 
@@ -84,7 +85,10 @@ std::string EditorTest::HostDir(const std::string& name) {
 std::string EditorTest::Cwd() const { return gui::TestDir() + "/cwd"; }
 
 bool EditorTest::MakeReadOnly(const std::string& hostDir) {
-  if (geteuid() != 0) return chmod(hostDir.c_str(), 0555) == 0;
+  if (geteuid() != 0) {
+    readOnly_ = hostDir;
+    return chmod(hostDir.c_str(), 0555) == 0;
+  }
   if (!PrivateMounts() || mount(hostDir.c_str(), hostDir.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
   mounted_ = hostDir;
   return mount(nullptr, hostDir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;

@@ -13,7 +13,7 @@ class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // A folder of the test (host path), created, and its DOS name.
+  // Creates a folder under the test's folder; its host path.
   std::string HostDir(const std::string& name);
   std::string Cwd() const;  // the current directory as a host path
   // Replaces the folder's write access by a read-only one (a read-only mount when running as root).
@@ -22,19 +22,19 @@ class EditorTest : public ::testing::Test {
   bool MountSmallDisk(const std::string& hostDir, int kilobytes);
 
  private:
-  std::string mounted_;
+  std::string mounted_, readOnly_;
   QTimer* watchdog_ = nullptr;
 };
 
 // Chooses a menu item as a user does, through its action in the window's menu.
 void Choose(TMenuItem* item);
-// Types into the editor, which has the focus.
+// Types into the editor, as after a click into it.
 void TypeText(const std::string& text);
 // Presses Ctrl with a letter key in the editor, as for Strg+S.
 void PressCtrl(char letter);
 void PressAltF4();
 
-// Answers for the next modal windows, in order.
+// Answers for the next modal windows, in order; each notes what its window showed.
 struct Seen {
   std::string title, text;
   bool used = false;

@@ -162,6 +162,8 @@ TEST_F(Files, SaveOnAFullDiskKeepsTheFile) {
   bool disk = MountSmallDisk(dir, 64);
   std::string before = Lines(8 * 1024);
   gui::WriteFile(dir + "/a.bat", before);
+  Open(dir + "/a.bat");
+  docs::TypeText("x");
   if (disk) {
     int fd = open((dir + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
     std::string block(4096, 'f');
@@ -171,8 +173,6 @@ TEST_F(Files, SaveOnAFullDiskKeepsTheFile) {
   } else {
     SetFileWriteFault([](std::size_t) { return true; });
   }
-  Open(dir + "/a.bat");
-  docs::TypeText("x");
   SaveFails();
   EXPECT_EQ(gui::ReadFile(dir + "/a.bat"), before);
   std::vector<std::string> expected = {"a.bat"};
@@ -188,9 +188,10 @@ TEST_F(Files, SaveThatFailsHalfWayKeepsTheFile) {
   Open(Cwd() + "/a.bat");
   docs::TypeText("x");
   SetFileWriteFault([](std::size_t written) { return written >= 8192; });
+  std::vector<std::string> entries = Entries(Cwd());
   SaveFails();
   EXPECT_EQ(gui::ReadFile(Cwd() + "/a.bat"), before);
-  EXPECT_EQ(Entries(Cwd()), std::vector<std::string>{"a.bat"});
+  EXPECT_EQ(Entries(Cwd()), entries);  // no temporary file left behind
   ExpectStillChanged(docs::DosOf(Cwd() + "/a.bat"));
 }
 

@@ -4,10 +4,11 @@
 #include <climits>
 #include <set>
 
-#include "platform/win/drives.h"
 #include "platform/win/gdi.h"
 #include "tests/drawing/drawing.h"
 #include "tests/support/gui.h"
+
+void Register_quinvel_resources();
 
 using drawing::Fill;
 using drawing::kMarker;
@@ -130,8 +131,9 @@ TEST_F(Canvas, BitmapsAreDrawnAtTheirSizeOrIntoARectangle) {
 }
 
 TEST_F(Canvas, AnEightBitPictureKeepsItsColoursWhenDrawn) {
+  Register_quinvel_resources();
   TBitmap splash;
-  splash.LoadFromFile(HostToDos(std::string(getenv("KODRANE_SOURCE_DIR")) + "/data/pictures/splash.bmp"));
+  splash.LoadFromResourceName("SPLASH");
   ASSERT_TRUE(splash.HasPalette());
   EXPECT_EQ(splash.PaletteSize(), 256);
   TBitmap copy;

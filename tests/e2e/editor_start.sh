@@ -4,6 +4,7 @@ source "$(dirname "$0")/lib.sh"
 start_x 1024x768
 copy_medium
 start_program QUINVEL.EXE
+close_tips
 win=$(wait_window "Kodrane v1.10 [unbenann.bat]")
 focus "$win"
 typed "echo Hallo Welt"

@@ -66,3 +66,11 @@ wait_exit() {
   for _ in $(seq $((${1:-10} * 10))); do kill -0 "$PROGRAM_PID" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }
+
+# close_tips: the tips of the day come first at start; "Schließen" closes them.
+close_tips() {
+  local tips
+  tips=$(wait_window "Kodrane - Tips und Tricks" 20)
+  focus "$tips"
+  keys Return
+}

@@ -111,7 +111,7 @@ TEST_F(Shell, DosProgramsGoToTheDosBox) {
   } cases[] = {
       {"~tmp.bat", "eins zwei", "call ~tmp.bat eins zwei"},
       {"TOOL.COM", "/x", "TOOL.COM /x"},
-      {"old.exe", "", "OLD.EXE"},
+      {"old", "", "OLD.EXE"},  // .EXE assumed
   };
   for (const Case& c : cases) {
     rec.calls.clear();

@@ -271,3 +271,18 @@ TEST_F(MemoEdit, TabMovesOnUnlessTheMemoWantsTabs) {
   EXPECT_EQ(memo->GetText(), "\t");
 }
 }  // namespace
+
+namespace {
+TEST_F(MemoEdit, OnClickSeesTheCaretWhereTheClickPutIt) {
+  memo->SetText("first\r\nsecond line");
+  int rowSeen = -1;
+  memo->OnClick = [&](TObject*) { rowSeen = memo->Row(); };
+  QTextCursor c(Edit()->document());
+  c.setPosition(10);  // in "second"
+  QPoint p = Edit()->viewport()->mapTo(Edit(), Edit()->cursorRect(c).center());
+  gui::Click(memo, p.x(), p.y());
+  EXPECT_EQ(rowSeen, 1);
+  EXPECT_EQ(memo->Row(), 1);
+  EXPECT_GT(memo->Col(), 0);
+}
+}  // namespace

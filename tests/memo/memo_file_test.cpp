@@ -1,5 +1,8 @@
 // Documents load into and save from the memo through its line list, as the editor's commands do.
+#include <sys/stat.h>
+
 #include "platform/vcl/sysutils.h"
+#include "platform/win/text.h"
 #include "tests/memo/memo_fixture.h"
 
 namespace {
@@ -50,9 +53,33 @@ TEST_F(MemoFile, SavingWritesEveryLineWithCrLf) {
   }
 }
 
-TEST_F(MemoFile, AFileThatCannotBeOpenedLeavesTheText) {
+// The memo loads a file in one go; it must read every file exactly as a string list does.
+TEST_F(MemoFile, LoadsEveryFileAsAStringListDoes) {
+  const std::string files[] = {"", "\r\n", "a", "a\r\n\r\n", "a\rb\r\r", "\n\nx", std::string("a\r\nb\0c\r\n", 8),
+                               "a\r\n\x1A" "b", "\x1A", std::string(4096, 'm') + "\r\nz", ansi("tab\tÄ\x80\xFF")};
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(bytes.substr(0, 20));
+    gui::WriteFile(Host("case.bat"), bytes);
+    TStringList list;
+    list.LoadFromFile("case.bat");
+    memo->SetText("before");
+    memo->Lines().LoadFromFile("case.bat");
+    EXPECT_EQ(memo->GetText(), list.Text());
+  }
+}
+
+TEST_F(MemoFile, AFileThatCannotBeLoadedLeavesTheText) {
   memo->SetText("kept");
   EXPECT_THROW(memo->Lines().LoadFromFile("missing.bat"), EFOpenError);
+  mkdir(Host("folder.bat").c_str(), 0755);
+  EXPECT_THROW(memo->Lines().LoadFromFile("folder.bat"), EFOpenError);
+  gui::WriteFile(Host("long.bat"), "ok\r\n" + std::string(4097, 'l') + "\r\n");
+  try {
+    memo->Lines().LoadFromFile("long.bat");
+    ADD_FAILURE() << "a line longer than a read block loaded";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), SLineTooLong());
+  }
   EXPECT_EQ(memo->GetText(), "kept");
 }
 }  // namespace

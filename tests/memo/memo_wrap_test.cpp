@@ -91,16 +91,18 @@ TEST_F(MemoWrap, SetRowScrollsTheCaretIntoView) {
   EXPECT_LE(top, 250);
 }
 
-// The starts of the display lines as the widget lays them out itself, as Windows offsets.
-std::vector<int> ShownLineStarts(QPlainTextEdit* edit) {
+// The display lines as the widget lays them out itself: start (a Windows offset) and length.
+std::vector<std::pair<int, int>> ShownLines(QPlainTextEdit* edit) {
   QTextDocument* doc = edit->document();
-  std::vector<int> starts;
+  std::vector<std::pair<int, int>> lines;
   for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
     doc->documentLayout()->blockBoundingRect(b);
-    for (int i = 0; i < b.layout()->lineCount(); ++i)
-      starts.push_back(b.position() + b.blockNumber() + b.layout()->lineAt(i).textStart());
+    for (int i = 0; i < b.layout()->lineCount(); ++i) {
+      QTextLine line = b.layout()->lineAt(i);
+      lines.push_back({b.position() + b.blockNumber() + line.textStart(), line.textLength()});
+    }
   }
-  return starts;
+  return lines;
 }
 
 std::string MixedText(unsigned seed) {
@@ -125,14 +127,24 @@ void ExpectShownLines(TSMemo* memo, QPlainTextEdit* edit) {
   for (int i = 0; i < 40; ++i) offsets.push_back(int(rng() % (memo->GetTextLen() + 1)));
   std::vector<int> lineOf;
   for (int o : offsets) lineOf.push_back(memo->Perform(EM_LINEFROMCHAR, WPARAM(o), 0));
-  std::vector<int> starts;
-  for (int line = 0; line < count; ++line) starts.push_back(memo->Perform(EM_LINEINDEX, WPARAM(line), 0));
+  std::vector<std::pair<int, int>> lines;
+  std::vector<std::string> texts;
+  for (int line = 0; line < count; ++line) {
+    int start = memo->Perform(EM_LINEINDEX, WPARAM(line), 0);
+    lines.push_back({start, memo->Perform(EM_LINELENGTH, WPARAM(start), 0)});
+    texts.push_back(memo->Lines()[line]);
+  }
 
-  std::vector<int> shown = ShownLineStarts(edit);
+  std::vector<std::pair<int, int>> shown = ShownLines(edit);
   ASSERT_EQ(count, int(shown.size()));
-  EXPECT_EQ(starts, shown);
+  EXPECT_EQ(lines, shown);
+  std::string text = memo->GetText();
+  for (int line = 0; line < count; line += 7)
+    EXPECT_EQ(texts[line], text.substr(shown[line].first, shown[line].second)) << "line " << line;
+  std::vector<int> starts;
+  for (auto [start, length] : shown) starts.push_back(start);
   for (std::size_t i = 0; i < offsets.size(); ++i) {
-    int expected = int(std::upper_bound(shown.begin(), shown.end(), offsets[i]) - shown.begin()) - 1;
+    int expected = int(std::upper_bound(starts.begin(), starts.end(), offsets[i]) - starts.begin()) - 1;
     EXPECT_EQ(lineOf[i], expected) << "offset " << offsets[i];
   }
 }

@@ -291,7 +291,8 @@ void TypeInModal(const std::string& text) {
   if (!modal) return;
   // The focus may not have reached the field yet when the window has just opened.
   QWidget* target = modal->focusWidget();
-  if (!target) target = modal->findChild<QLineEdit*>();
+  for (QWidget* w : modal->findChildren<QWidget*>())
+    if (!target && w->inherits("QLineEdit")) target = w;
   if (!target) return;
   target->setFocus();
   QTest::keyClicks(target, ToQ(text));
@@ -335,6 +336,16 @@ void PressAccelerator(TControl* c, char letter) {
   QWidget* target = w->focusWidget() ? w->focusWidget() : w;
   QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
 }
+
+bool PressKeyInPopup(WORD vk) {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup) return false;
+  QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+  Qt::Key key = vk == VK_UP ? Qt::Key_Up : vk == VK_DOWN ? Qt::Key_Down : vk == VK_RETURN ? Qt::Key_Return : Qt::Key_Escape;
+  QTest::keyClick(target, key);
+  Pump();
+  return true;
+}
 }  // namespace gui
 
 #include <QAction>
@@ -363,3 +374,4 @@ void MouseMoveClient(TControl* c, int x, int y) {
   QApplication::sendEvent(w, &e);
 }
 }  // namespace gui
+namespace gui { void DebugFocusTmp() { QWidget* p = QApplication::activePopupWidget(); printf("popup %p pf %p focus %p active %p ctl %p\n", (void*)p, p ? (void*)p->focusWidget() : nullptr, (void*)QApplication::focusWidget(), (void*)QApplication::activeWindow(), (void*)ControlOf(QApplication::focusWidget())); } }

@@ -79,6 +79,9 @@ std::string NativeItems(TControl* c);
 bool NativeChecked(TControl* c);
 // Alt and a letter ('A'..'Z') in c's window, through the widget set's accelerator handling.
 void PressAccelerator(TControl* c, char letter);
+// A key (VK_UP, VK_DOWN, VK_RETURN, VK_ESCAPE) to the open pop-up (a combo box's list) as the
+// keyboard gives it; false when no pop-up is open.
+bool PressKeyInPopup(WORD vk);
 }  // namespace gui
 
 namespace gui {

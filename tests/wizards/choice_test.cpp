@@ -11,7 +11,7 @@ class Choice : public WizardTest {
     Form1->BitBtn2Click(Form1->BitBtn2);
     gui::Pump();
   }
-  void Tick(TCheckBox* box) { gui::Click(box, 6, 8); }
+  void Tick(TCheckBox* box) { gui::Click(box, 6, box->Height() / 2); }
   // Gives the field the focus (its text is then selected) and types over it.
   void TypeInto(TWinControl* field, const std::string& text) {
     gui::Focus(field);
