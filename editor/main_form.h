@@ -127,7 +127,7 @@ class TForm1 : public TForm {
   void BitBtn2Click(TObject* Sender);
   void Intern1Click(TObject* Sender);
 
-  // The document name is the open dialog's file name, cut at its limit.
+  // The document name is the open dialog's file name; a longer name than the limit is refused.
   std::string DocName() const;
   void SetDocName(const std::string& name);
 

@@ -50,7 +50,8 @@ class KeyFilter : public QObject {
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w || w != QApplication::focusWidget() && w != QApplication::activeWindow()) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
-    TForm* form = FormOfWidget(QApplication::activeWindow());
+    QWidget* active = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::focusWidget();
+    TForm* form = FormOfWidget(active);
     if (!form) return false;
     WORD key = VirtualKeyOf(ke->key(), ke->text());
     TShiftState shift = ShiftOf(ke->modifiers()) & (ssShift | ssCtrl | ssAlt);

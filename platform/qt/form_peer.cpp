@@ -162,15 +162,26 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
     ApplyFlags();
   }
   void ShowWindow(bool activate) override {
+    if (!window()->isVisible() && QApplication::activeWindow() != window()) beforeShow_ = QApplication::activeWindow();
     window()->show();
     if (activate) {
       window()->raise();
       window()->activateWindow();
     }
   }
-  void HideWindow() override { window()->hide(); }
+  // Like Windows, the window that was active before a modal window gets the focus back.
+  void HideWindow() override {
+    window()->hide();
+    // Only a hidden window may stop being modal, or Qt keeps the other windows blocked.
+    window()->setWindowModality(Qt::NonModal);
+    if (previous_) {
+      previous_->activateWindow();
+      previous_ = nullptr;
+    }
+  }
   bool IsActive() const override { return window()->isActiveWindow(); }
   void RunModal() override {
+    previous_ = beforeShow_;
     window()->setWindowModality(Qt::ApplicationModal);
     window()->hide();
     window()->show();
@@ -180,7 +191,6 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     loop_ = nullptr;
-    window()->setWindowModality(Qt::NonModal);
   }
   void EndModal() override {
     if (loop_) loop_->quit();
@@ -203,6 +213,8 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   }
   TForm* form_;
   QEventLoop* loop_ = nullptr;
+  QPointer<QWidget> previous_;
+  QPointer<QWidget> beforeShow_;
   Qt::WindowFlags flags_ = Qt::Window;
   bool stayOnTop_ = false;
   bool fixedSize_ = false;

@@ -1,5 +1,6 @@
 // The label paints itself; its peer adds the accelerator: Alt and the letter after '&' anywhere in
 // the window hand the focus to the label's FocusControl.
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,9 @@ class LabelWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(label_, e); }
   void enterEvent(QEnterEvent*) override { peer_events::Enter(label_); }
   void leaveEvent(QEvent*) override { peer_events::Leave(label_); }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (!peer_events::ContextMenu(label_, e)) e->ignore();
+  }
 
  private:
   TLabel* label_;

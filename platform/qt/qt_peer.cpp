@@ -111,7 +111,15 @@ WORD VirtualKeyOf(int key, const QString& text) {
 }
 
 namespace peer_events {
+bool KeyPressUnguarded(TControl* c, QKeyEvent* e);
+void KeyReleaseUnguarded(TControl* c, QKeyEvent* e);
+
 namespace {
+QObject* ControlWidgetOf(TControl* c) {
+  auto* peer = dynamic_cast<QtControlPeer*>(c->Peer());
+  return peer ? peer->widget() : nullptr;
+}
+
 TMouseButton ButtonOf(Qt::MouseButton b) {
   if (b == Qt::RightButton) return mbRight;
   if (b == Qt::MiddleButton) return mbMiddle;
@@ -120,6 +128,16 @@ TMouseButton ButtonOf(Qt::MouseButton b) {
 }  // namespace
 
 bool KeyPress(TControl* c, QKeyEvent* e) {
+  bool taken = false;
+  Application->Guarded([&] { taken = KeyPressUnguarded(c, e); });
+  return taken;
+}
+
+void KeyRelease(TControl* c, QKeyEvent* e) {
+  Application->Guarded([&] { KeyReleaseUnguarded(c, e); });
+}
+
+bool KeyPressUnguarded(TControl* c, QKeyEvent* e) {
   auto* wc = dynamic_cast<TWinControl*>(c);
   if (!wc) return false;
   WORD key = VirtualKeyOf(e->key(), e->text());
@@ -135,48 +153,55 @@ bool KeyPress(TControl* c, QKeyEvent* e) {
   return false;
 }
 
-void KeyRelease(TControl* c, QKeyEvent* e) {
+void KeyReleaseUnguarded(TControl* c, QKeyEvent* e) {
   if (auto* wc = dynamic_cast<TWinControl*>(c)) {
     WORD key = VirtualKeyOf(e->key(), e->text());
     if (key) wc->KeyUp(key, ShiftOf(e->modifiers()));
   }
 }
 
+// A failure of a handler reaches the application's default handler, never Qt's event loop.
 void MousePress(TControl* c, QMouseEvent* e) {
   QPoint p = e->position().toPoint();
-  c->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  Application->Guarded([&] { c->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
 }
 
 void MouseRelease(TControl* c, QMouseEvent* e, bool inside) {
   QPoint p = e->position().toPoint();
-  if (inside && e->button() == Qt::LeftButton) c->Click();
-  c->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  QPointer<QObject> alive(ControlWidgetOf(c));
+  if (inside && e->button() == Qt::LeftButton) Application->Guarded([c] { c->Click(); });
+  if (!alive) return;
+  Application->Guarded([&] { c->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
 }
 
 void MouseDouble(TControl* c, QMouseEvent* e) {
   QPoint p = e->position().toPoint();
-  c->DblClick();
-  c->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()) | ssDouble, p.x(), p.y());
+  Application->Guarded([&] {
+    c->DblClick();
+    c->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()) | ssDouble, p.x(), p.y());
+  });
 }
 
 void MouseMove(TControl* c, QMouseEvent* e) {
   QPoint p = e->position().toPoint();
-  c->MouseMove(ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  Application->Guarded([&] { c->MouseMove(ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
 }
 
-void Enter(TControl* c) { c->MouseEnter(); }
-void Leave(TControl* c) { c->MouseLeave(); }
+void Enter(TControl* c) { Application->Guarded([c] { c->MouseEnter(); }); }
+void Leave(TControl* c) { Application->Guarded([c] { c->MouseLeave(); }); }
 
 void FocusIn(TControl* c) {
-  if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->DoEnter();
+  if (auto* wc = dynamic_cast<TWinControl*>(c)) Application->Guarded([wc] { wc->DoEnter(); });
 }
 
 void FocusOut(TControl* c) {
-  if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->DoExit();
+  if (auto* wc = dynamic_cast<TWinControl*>(c)) Application->Guarded([wc] { wc->DoExit(); });
 }
 
 bool ContextMenu(TControl* c, QContextMenuEvent* e) {
-  return c->ContextPopup(e->globalPos().x(), e->globalPos().y());
+  bool shown = false;
+  Application->Guarded([&] { shown = c->ContextPopup(e->globalPos().x(), e->globalPos().y()); });
+  return shown;
 }
 }  // namespace peer_events
 
@@ -229,7 +254,9 @@ void QtControlPeer::SetColor(TColor color) {
 
 void QtControlPeer::SetToolTip(const std::string& hint) {
   auto bar = hint.find('|');
-  widget_->setToolTip(ToQ(bar == std::string::npos ? hint : hint.substr(0, bar)));
+  QString tip = ToQ(bar == std::string::npos ? hint : hint.substr(0, bar));
+  widget_->setToolTip(tip);
+  widget_->setAccessibleDescription(tip);
 }
 
 void QtControlPeer::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }

@@ -128,10 +128,7 @@ void TComboBox::SetItemIndex(int v) {
 
 void TComboBox::SetText(const std::string& v) {
   if (style_ == csDropDownList) {
-    int i = -1;
-    for (int k = 0; k < items_.Count() && i < 0; ++k)
-      if (items_.Get(k) == v) i = k;
-    SetItemIndex(i);
+    SetItemIndex(items_.IndexOf(v));
     return;
   }
   TWinControl::SetText(maxLength_ > 0 ? v.substr(0, std::size_t(maxLength_)) : v);
@@ -165,16 +162,6 @@ void TComboBox::UserChose(int index) {
 }
 
 bool TComboBox::DroppedDown() const { return comboPeer_ && comboPeer_->DroppedDown(); }
-
-// An open list takes Enter and Escape itself (choosing, closing) before the form's buttons see them.
-void TComboBox::WndProc(TMessage& message) {
-  if (message.Msg == CM_WANTSPECIALKEY && (message.WParam == VK_RETURN || message.WParam == VK_ESCAPE) &&
-      DroppedDown() && false) {
-    message.Result = 1;
-    return;
-  }
-  TWinControl::WndProc(message);
-}
 
 void TComboBox::DroppingDown() {
   if (OnDropDown) OnDropDown(this);

@@ -77,7 +77,6 @@ class TComboBox : public TWinControl {
   void Clear() { items_.Clear(); }
   // The list is open.
   bool DroppedDown() const;
-  void WndProc(TMessage& message) override;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnDropDown;

@@ -10,7 +10,6 @@
 #include "platform/win/text.h"
 #include "tests/support/gui.h"
 
-namespace gui { void DebugFocusTmp(); }
 namespace {
 class Fields : public ::testing::Test {
  protected:
@@ -246,6 +245,7 @@ TEST_F(Combo, ChoosingAnItemWithTheKeyboardClicksAndChanges) {
   EXPECT_EQ(changes, 2);
 }
 
+// As in Windows, Enter and Escape choose from and close an open list; the buttons do not see them.
 TEST_F(Combo, OpenListTakesEnterAndEscapeBeforeTheDefaultButton) {
   auto* ok = new TButton(form);
   ok->SetParent(form);
@@ -259,7 +259,6 @@ TEST_F(Combo, OpenListTakesEnterAndEscapeBeforeTheDefaultButton) {
   gui::Pump();
   ASSERT_TRUE(combo->DroppedDown());
   ASSERT_TRUE(gui::PressKeyInPopup(VK_DOWN));
-  gui::DebugFocusTmp();
   ASSERT_TRUE(gui::PressKeyInPopup(VK_RETURN));
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(pressed, 0);

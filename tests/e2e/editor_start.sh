@@ -8,6 +8,7 @@ close_tips
 win=$(wait_window "Kodrane v1.10 [unbenann.bat]")
 focus "$win"
 typed "echo Hallo Welt"
+[ "$(ui_text QUINVEL)" = "echo Hallo Welt" ] || fail "the editor does not hold the typed text: $(ui_text QUINVEL)"
 keys Return
 shot "$E2E_DIR/typed.png"
 keys alt+F4

@@ -2,13 +2,24 @@
 # started from there as a user would, keys through xdotool, and screenshots.
 set -euo pipefail
 
+# Each journey runs in a session bus of its own, with the accessibility bus, so window texts can be
+# read as a screen reader reads them.
+if [ -z "${KODRANE_E2E_BUS:-}" ]; then
+  export KODRANE_E2E_BUS=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+ATSPI_PID=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+ATSPI=$(dirname "${BASH_SOURCE[0]}")/atspi.py
+
 E2E_DIR=$(mktemp -d /tmp/kodrane-e2e-XXXXXX)
 export KODRANE_ROOT=$E2E_DIR/root XDG_DATA_HOME=$E2E_DIR/data XDG_CONFIG_HOME=$E2E_DIR/config
 export XDG_CACHE_HOME=$E2E_DIR/cache HOME=$E2E_DIR/home
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$E2E_DIR/work"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
-PIDS=()
+PIDS=($ATSPI_PID)
 
 cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -74,3 +85,8 @@ close_tips() {
   focus "$tips"
   keys Return
 }
+
+# What the running program shows, read through AT-SPI.
+ui_text() { /usr/bin/python3 "$ATSPI" text "$1"; }
+ui_count() { /usr/bin/python3 "$ATSPI" count "$1" "$2"; }
+ui_showing() { /usr/bin/python3 "$ATSPI" showing "$1" "$2"; }

@@ -374,4 +374,3 @@ void MouseMoveClient(TControl* c, int x, int y) {
   QApplication::sendEvent(w, &e);
 }
 }  // namespace gui
-namespace gui { void DebugFocusTmp() { QWidget* p = QApplication::activePopupWidget(); printf("popup %p pf %p focus %p active %p ctl %p\n", (void*)p, p ? (void*)p->focusWidget() : nullptr, (void*)QApplication::focusWidget(), (void*)QApplication::activeWindow(), (void*)ControlOf(QApplication::focusWidget())); } }

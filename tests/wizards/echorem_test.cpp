@@ -50,7 +50,9 @@ TEST_P(EchoRemLine, IsInsertedAtTheCaretOnlyByOk) {
     expected = c.line.empty() ? c.memo : c.memo.substr(0, c.selStart) + c.line + c.memo.substr(c.selStart + c.selLength);
   EXPECT_EQ(Memo(), expected);
   EXPECT_EQ(Clipboard()->HasFormat(CF_TEXT), c.line.empty());
-  if (c.line.empty()) EXPECT_EQ(Clipboard()->AsText(), "vorher");
+  if (c.line.empty()) {
+    EXPECT_EQ(Clipboard()->AsText(), "vorher");
+  }
 }
 
 // "Echo " is 5 characters and "Rem " 4: the line with its CR LF is cut at 255. The editor shows a
