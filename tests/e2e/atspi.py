@@ -5,6 +5,7 @@
   atspi.py count APP ROLE        how many objects of that role are showing
   atspi.py showing APP DESC      "yes" when an object with that description is showing
   atspi.py names APP             the names of all showing objects, one a line
+  atspi.py alltext APP           the names and texts of all objects, one a line
 """
 import sys
 
@@ -43,6 +44,14 @@ def main():
         print(sum(1 for a in objects if a.getRoleName() == sys.argv[3] and showing(a)))
     elif cmd == "showing":
         print("yes" if any(a.description == sys.argv[3] and showing(a) for a in objects) else "no")
+    elif cmd == "alltext":
+        for a in objects:
+            print(a.name or "")
+            try:
+                t = a.queryText()
+                print(t.getText(0, t.characterCount))
+            except NotImplementedError:
+                pass
     elif cmd == "names":
         for a in objects:
             if showing(a) and a.name:

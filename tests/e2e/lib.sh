@@ -88,5 +88,6 @@ close_tips() {
 
 # What the running program shows, read through AT-SPI.
 ui_text() { /usr/bin/python3 "$ATSPI" text "$1"; }
+ui_alltext() { /usr/bin/python3 "$ATSPI" alltext "$1"; }
 ui_count() { /usr/bin/python3 "$ATSPI" count "$1" "$2"; }
 ui_showing() { /usr/bin/python3 "$ATSPI" showing "$1" "$2"; }
