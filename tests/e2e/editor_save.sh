@@ -4,10 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 start_x 1024x768
 copy_medium
-printf '[Main]\r\nShowTips=0\r\n' > "$MEDIUM/QUINVEL.INI"
-start_program QUINVEL.EXE
-win=$(wait_window "Kodrane v1.10 [unbenann.bat]")
-focus "$win"
+start_editor
+win=$EDITOR_WIN
 typed "echo Grüße aus Kodrane"
 keys ctrl+s
 keys ctrl+b

@@ -91,3 +91,12 @@ ui_text() { /usr/bin/python3 "$ATSPI" text "$1"; }
 ui_alltext() { /usr/bin/python3 "$ATSPI" alltext "$1"; }
 ui_count() { /usr/bin/python3 "$ATSPI" count "$1" "$2"; }
 ui_showing() { /usr/bin/python3 "$ATSPI" showing "$1" "$2"; }
+
+# start_editor: the editor from the medium, with the tips of the day switched off; its main
+# window's id in EDITOR_WIN, focused.
+start_editor() {
+  printf '[Main]\r\nShowTips=0\r\n' > "$MEDIUM/QUINVEL.INI"
+  start_program QUINVEL.EXE
+  EDITOR_WIN=$(wait_window "Kodrane v1.10 [unbenann.bat]")
+  focus "$EDITOR_WIN"
+}

@@ -35,6 +35,8 @@ QWidget* WidgetOf(TControl* c) {
 
 void Watch() {
   QWidget* modal = QApplication::activeModalWidget();
+  // A window that closed may open again later and is then a new modal window.
+  if (!modal || !modal->isVisible()) gLastModal = nullptr;
   if (!modal || modal == gLastModal || gActions.empty() || !modal->isVisible()) return;
   gLastModal = modal;
   auto action = gActions.front();
