@@ -7,7 +7,7 @@ packages=(
   libgtest-dev googletest
   xvfb xdotool x11-utils imagemagick
   dosbox nasm
-  at-spi2-core python3-pyatspi dbus-x11
+  at-spi2-core python3-pyatspi dbus dbus-x11 poppler-utils
   fonts-liberation fonts-dejavu-core
 )
 missing=()
