@@ -1,4 +1,5 @@
 #include "platform/win/dosbox.h"
+#include "platform/win/shell.h"
 
 #include <limits.h>
 #include <sys/stat.h>
@@ -159,18 +160,7 @@ std::string BoxProgram(const std::string& name) {
     std::string host = DosToHost(name);
     return !host.empty() && access(host.c_str(), X_OK) == 0 ? host : "";
   }
-  const char* path = std::getenv("PATH");
-  std::string rest = path ? path : "";
-  while (!rest.empty()) {
-    std::size_t colon = rest.find(':');
-    std::string dir = rest.substr(0, colon);
-    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-    std::string host = dir + "/" + AnsiToUtf8(name);
-    struct stat st;
-    if (!dir.empty() && stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(host.c_str(), X_OK) == 0)
-      return host;
-  }
-  return "";
+  return HostOnPath(AnsiToUtf8(name));
 }
 
 }  // namespace

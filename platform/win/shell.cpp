@@ -20,6 +20,9 @@
 
 extern char** environ;
 
+std::vector<std::string> PathDirectories();
+std::string HostOnPath(const std::string& name);
+
 namespace {
 
 ProcessLauncher g_launcher;
@@ -71,14 +74,8 @@ std::string SearchDirs(const std::string& name, const std::string& dosDir) {
   dirs.push_back(ExtractFileDir(ProgramFileName()));
   dirs.push_back(GetWindowsDirectory());
   dirs.push_back(GetSystemDirectory());
-  const char* path = std::getenv("PATH");
-  std::string rest = path ? path : "";
-  while (!rest.empty()) {
-    std::size_t colon = rest.find(':');
-    std::string dir = rest.substr(0, colon);
-    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-    if (!dir.empty() && dir[0] == '/') dirs.push_back(HostToDos(dir));
-  }
+  for (const std::string& dir : PathDirectories())
+    if (dir[0] == '/') dirs.push_back(HostToDos(dir));
   for (const std::string& dir : dirs) {
     if (dir.empty()) continue;
     for (const std::string& form : NameForms(name)) {
@@ -89,18 +86,6 @@ std::string SearchDirs(const std::string& name, const std::string& dosDir) {
   return "";
 }
 
-std::string HostOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string rest = path ? path : "";
-  while (!rest.empty()) {
-    std::size_t colon = rest.find(':');
-    std::string dir = rest.substr(0, colon);
-    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-    std::string host = dir + "/" + name;
-    if (!dir.empty() && IsFile(host) && access(host.c_str(), X_OK) == 0) return host;
-  }
-  return "";
-}
 
 enum class Kind { Host, Batch, Pif, DosProgram, Document, NotExecutable, BadFormat };
 
@@ -267,6 +252,27 @@ std::string DirOfHost(const std::string& path) {
 }
 
 }  // namespace
+
+std::vector<std::string> PathDirectories() {
+  std::vector<std::string> dirs;
+  const char* path = std::getenv("PATH");
+  std::string rest = path ? path : "";
+  while (!rest.empty()) {
+    std::size_t colon = rest.find(':');
+    std::string dir = rest.substr(0, colon);
+    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+    if (!dir.empty()) dirs.push_back(dir);
+  }
+  return dirs;
+}
+
+std::string HostOnPath(const std::string& name) {
+  for (const std::string& dir : PathDirectories()) {
+    std::string host = dir + "/" + name;
+    if (IsFile(host) && access(host.c_str(), X_OK) == 0) return host;
+  }
+  return "";
+}
 
 std::vector<std::string> SplitParameters(const std::string& params) {
   std::vector<std::string> out;

@@ -53,3 +53,8 @@ std::string FindProgram(const std::string& file, const std::string& dosDir);
 void EnsureWindowsPrograms();
 // The host file of the help viewer that WINHELP.EXE stands for; "" when none is built or shipped.
 std::string FindHelpViewer();
+
+// The host folders of the PATH variable, in their order.
+std::vector<std::string> PathDirectories();
+// The executable host file of that name in a folder of PATH, or "".
+std::string HostOnPath(const std::string& hostName);
