@@ -8,8 +8,7 @@ if [ -z "${KODRANE_E2E_BUS:-}" ]; then
   export KODRANE_E2E_BUS=1
   exec dbus-run-session -- bash "$0" "$@"
 fi
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-ATSPI_PID=$!
+
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 ATSPI=$(dirname "${BASH_SOURCE[0]}")/atspi.py
 
@@ -17,6 +16,11 @@ E2E_DIR=$(mktemp -d /tmp/kodrane-e2e-XXXXXX)
 export KODRANE_ROOT=$E2E_DIR/root XDG_DATA_HOME=$E2E_DIR/data XDG_CONFIG_HOME=$E2E_DIR/config
 export XDG_CACHE_HOME=$E2E_DIR/cache HOME=$E2E_DIR/home
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$E2E_DIR/work"
+# The accessibility bus keeps its socket in the runtime folder: one of its own for each journey.
+export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+ATSPI_PID=$!
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 PIDS=($ATSPI_PID)
@@ -29,18 +33,20 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# start_x [WIDTHxHEIGHT]: a private X server on a free display.
+# start_x [WIDTHxHEIGHT]: a private X server on a display it picks itself.
 start_x() {
-  local size=${1:-1024x768}
-  local n
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 ${size}x24 -nolisten tcp >/dev/null 2>&1 &
-    PIDS+=($!)
-    export DISPLAY=:$n
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  local size=${1:-1024x768} n=""
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    n=$(cat "$E2E_DIR/display" 2>/dev/null || true)
+    [ -n "$n" ] && break
+    sleep 0.05
   done
-  fail "no X server"
+  [ -n "$n" ] || fail "no X server"
+  export DISPLAY=:$n
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "the X server does not answer"
 }
 
 # copy_medium: the medium as a user copies it, to $MEDIUM.
