@@ -114,8 +114,10 @@ void TForm1::CreateComponents() {
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
   FontDialog1 = new TFontDialog(this);
   FontDialog1->SetName("FontDialog1");
+  FontDialog1->Font().SetName("MS LineDraw");
   ColorDialog1 = new TColorDialog(this);
   ColorDialog1->SetName("ColorDialog1");
+  ColorDialog1->Color = clAppWorkSpace;
   printersetup = new TPrinterSetupDialog(this);
   printersetup->SetName("printersetup");
   PrintDialog1 = new TPrintDialog(this);

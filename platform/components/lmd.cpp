@@ -1,5 +1,8 @@
 #include "platform/components/lmd.h"
 
+#include <dirent.h>
+#include <sys/resource.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -34,4 +37,19 @@ long TLMDSysInfo::MemFree() const {
   return 0;
 }
 
-int TLMDSysInfo::FreeSysRes() const { return 85; }
+// Windows 3.1 counts the free part of the handle heaps of USER and GDI; the nearest thing a Linux
+// process runs out of is its table of file descriptors: the share of it still free, in percent.
+int TLMDSysInfo::FreeSysRes() const {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == 0 || limit.rlim_cur == RLIM_INFINITY) return 100;
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return 100;
+  long long open = 0;
+  while (dirent* d = readdir(fds))
+    if (d->d_name[0] != '.') ++open;
+  closedir(fds);
+  --open;  // the descriptor of the listing itself
+  long long total = static_cast<long long>(limit.rlim_cur);
+  long long free = total > open ? total - open : 0;
+  return static_cast<int>(free * 100 / total);
+}

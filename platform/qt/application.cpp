@@ -34,6 +34,14 @@ TForm* FormOfWidget(QWidget* w) {
   return nullptr;
 }
 
+// The form whose own window this is. A platform dialog (file, font, message box) is a window of
+// its own whose Qt parent is a form: its Enter and Escape are its own, not that form's buttons'.
+TForm* FormOfWindow(QWidget* w) {
+  TForm* form = FormOfWidget(w);
+  auto* peer = form ? dynamic_cast<QtControlPeer*>(form->Peer()) : nullptr;
+  return peer && peer->widget()->window() == w->window() ? form : nullptr;
+}
+
 bool FocusWantsKey(QWidget* focus, WORD key) {
   TControl* c = ControlOf(focus);
   if (auto* memo = dynamic_cast<TMemo*>(c)) return key == VK_RETURN && memo->WantReturns;
@@ -51,7 +59,7 @@ class KeyFilter : public QObject {
     if (!w || w != QApplication::focusWidget() && w != QApplication::activeWindow()) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     QWidget* active = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::focusWidget();
-    TForm* form = FormOfWidget(active);
+    TForm* form = FormOfWindow(active);
     if (!form) return false;
     WORD key = VirtualKeyOf(ke->key(), ke->text());
     TShiftState shift = ShiftOf(ke->modifiers()) & (ssShift | ssCtrl | ssAlt);

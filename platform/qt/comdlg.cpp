@@ -4,6 +4,10 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
+#include <QIcon>
+#include <QPixmap>
+#include <cmath>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +24,12 @@
 #include <QUrl>
 #include <vector>
 
+#include "platform/qt/printer.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/comdlg.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/printers.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/text.h"
@@ -199,45 +206,149 @@ bool TOpenDialog::Run(bool save) {
 bool TOpenDialog::Execute() { return Run(false); }
 bool TSaveDialog::Execute() { return Run(true); }
 
-bool TFontDialog::Execute() {
-  bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, ToQFont(font_), DialogParent(), QStringLiteral("Schriftart"),
-                                      QFontDialog::DontUseNativeDialog);
-  if (!ok) return false;
-  font_.SetName(FromQ(chosen.family()));
-  if (chosen.pixelSize() > 0) font_.SetHeight(-chosen.pixelSize());
-  else font_.SetSize(int(chosen.pointSize()));
+namespace {
+// Qt's dialogs in the class library's German: their own texts, where they have them, replaced.
+struct Translation {
+  const char* english;
+  const char* german;
+};
+const Translation kTexts[] = {
+    {"&Font", "Schrift&art:"}, {"Font st&yle", "Schrift&schnitt:"}, {"&Size", "&Grad:"},
+    {"Effects", "Darstellung"}, {"Stri&keout", "Durch&gestrichen"}, {"&Underline", "&Unterstrichen"},
+    {"Sample", "Muster"}, {"Wr&iting System", "Sk&ript:"}, {"&Basic colors", "&Grundfarben:"},
+    {"&Custom colors", "&Benutzerdefinierte Farben:"}, {"&Add to Custom Colors", "&Farbe hinzufügen"},
+    {"&Pick Screen Color", "Farbe vom &Bildschirm"}, {"Hu&e:", "&Farbton:"}, {"&Sat:", "&Sätt.:"},
+    {"&Val:", "&Hell.:"}, {"&Red:", "&Rot:"}, {"&Green:", "Gr&ün:"}, {"Bl&ue:", "Bl&au:"},
+    {"Printer", "Drucker"}, {"P&roperties", "&Eigenschaften..."}, {"Location:", "Standort:"},
+    {"Type:", "Typ:"}, {"Output &file:", "&Ausgabedatei:"}, {"&Options >>", "&Optionen >>"},
+    {"&Options <<", "&Optionen <<"}, {"Local file", "Lokale Datei"}, {"Write PDF file", "PDF-Datei"},
+    {"Copies:", "Exemplare:"}, {"Print range", "Druckbereich"}, {"Print all", "&Alles"},
+    {"Pages from", "&Seiten von"}, {"Selection", "&Markierung"}, {"Current Page", "Aktuelle Seite"},
+    {"Collate", "Sortieren"}, {"Reverse", "Umgekehrte Reihenfolge"}, {"Output Settings", "Ausgabe"},
+    {"Color Mode", "Farbmodus"}, {"Color", "Farbe"}, {"Grayscale", "Graustufen"},
+};
+
+void Germanize(QDialog* dlg) {
+  auto german = [](const QString& text) {
+    for (const Translation& t : kTexts)
+      if (text == QLatin1String(t.english)) return QString::fromUtf8(t.german);
+    return text;
+  };
+  for (QLabel* l : dlg->findChildren<QLabel*>()) l->setText(german(l->text()));
+  for (QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) b->setText(german(b->text()));
+  for (QGroupBox* g : dlg->findChildren<QGroupBox*>()) g->setTitle(german(g->title()));
+  for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>()) {
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("Abbrechen"));
+  }
+}
+
+// The font dialog's colours: the sixteen of the Windows palette.
+struct NamedColor {
+  TColor color;
+  const char* name;
+};
+const NamedColor kFontColors[] = {
+    {clBlack, "Schwarz"}, {clMaroon, "Kastanienbraun"}, {clGreen, "Grün"}, {clOlive, "Olivgrün"},
+    {clNavy, "Marineblau"}, {clPurple, "Violett"}, {clTeal, "Blaugrün"}, {clGray, "Grau"},
+    {clSilver, "Silber"}, {clRed, "Rot"}, {clLime, "Hellgrün"}, {clYellow, "Gelb"},
+    {clBlue, "Blau"}, {clFuchsia, "Fuchsia"}, {clAqua, "Aquamarin"}, {clWhite, "Weiß"},
+};
+
+// Windows' font dialog offers the colour among the effects; Qt's has none, so it gets a box.
+QComboBox* AddColorBox(QFontDialog& dlg, TColor current) {
+  QGroupBox* effects = nullptr;
+  for (QGroupBox* g : dlg.findChildren<QGroupBox*>())
+    if (g->title() == QStringLiteral("Darstellung")) effects = g;
+  auto* combo = new QComboBox(effects ? static_cast<QWidget*>(effects) : &dlg);
+  combo->setObjectName(QStringLiteral("fontColorCombo"));
+  int index = -1;
+  for (const NamedColor& c : kFontColors) {
+    QPixmap swatch(16, 12);
+    swatch.fill(ToQColor(c.color));
+    combo->addItem(QIcon(swatch), QString::fromUtf8(c.name), QVariant::fromValue(static_cast<qint64>(c.color)));
+    if (index < 0 && ToQColor(c.color) == ToQColor(current)) index = combo->count() - 1;
+  }
+  if (index < 0) {  // a colour outside the palette stays selectable as it is
+    combo->addItem(QStringLiteral("Benutzerdefiniert"), QVariant::fromValue(static_cast<qint64>(current)));
+    index = combo->count() - 1;
+  }
+  combo->setCurrentIndex(index);
+  auto* label = new QLabel(QStringLiteral("&Farbe:"), combo->parentWidget());
+  label->setBuddy(combo);
+  if (effects && effects->layout()) {
+    effects->layout()->addWidget(label);
+    effects->layout()->addWidget(combo);
+  }
+  return combo;
+}
+
+TFontStyles StyleOf(const QFont& f) {
   TFontStyles style = 0;
-  if (chosen.bold()) style |= fsBold;
-  if (chosen.italic()) style |= fsItalic;
-  if (chosen.underline()) style |= fsUnderline;
-  if (chosen.strikeOut()) style |= fsStrikeOut;
-  font_.SetStyle(style);
+  if (f.bold()) style |= fsBold;
+  if (f.italic()) style |= fsItalic;
+  if (f.underline()) style |= fsUnderline;
+  if (f.strikeOut()) style |= fsStrikeOut;
+  return style;
+}
+}  // namespace
+
+bool TFontDialog::Execute() {
+  QFont start = ToQFont(font_);
+  start.setPointSize(std::max(1, font_.Size()));
+  QFontDialog dlg(start, DialogParent());
+  dlg.setWindowTitle(QStringLiteral("Schriftart"));
+  dlg.setOption(QFontDialog::DontUseNativeDialog, true);
+  Germanize(&dlg);
+  QComboBox* colors = AddColorBox(dlg, font_.Color());
+  int startColor = colors->currentIndex();
+  if (dlg.exec() != QDialog::Accepted) return false;
+  QFont chosen = dlg.selectedFont();
+  // The name stays the program's own while the family is the one it stands for.
+  if (chosen.family() != start.family()) font_.SetName(FromQ(chosen.family()));
+  if (chosen.pixelSize() > 0) font_.SetHeight(-chosen.pixelSize());
+  else font_.SetSize(int(std::lround(chosen.pointSizeF())));
+  font_.SetStyle(StyleOf(chosen));
+  if (colors->currentIndex() != startColor)
+    font_.SetColor(static_cast<TColor>(colors->currentData().value<qint64>()));
   return true;
 }
 
 bool TColorDialog::Execute() {
-  QColor c = QColorDialog::getColor(ToQColor(Color), DialogParent(), QStringLiteral("Farbe"),
-                                    QColorDialog::DontUseNativeDialog);
-  if (!c.isValid()) return false;
+  QColorDialog dlg(ToQColor(Color), DialogParent());
+  dlg.setWindowTitle(QStringLiteral("Farbe"));
+  dlg.setOption(QColorDialog::DontUseNativeDialog, true);
+  Germanize(&dlg);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  QColor c = dlg.selectedColor();
   Color = RGB(c.red(), c.green(), c.blue());
   return true;
 }
 
-bool TPrintDialog::Execute() {
-  QPrinter printer;
-  QPrintDialog dlg(&printer, DialogParent());
-  dlg.setWindowTitle(QStringLiteral("Drucken"));
+namespace {
+// Both dialogs choose the printer of TPrinter; an accepted choice becomes the current printer.
+bool ChoosePrinter(const QString& title, QAbstractPrintDialog::PrintDialogOptions options, int* copies) {
+  PrinterDevice& device = Printer()->Device();
+  device.UsePrintToFile();
+  QPrintDialog dlg(&device.printer, DialogParent());
+  dlg.setWindowTitle(title);
+  dlg.setOptions(options);
+  Germanize(&dlg);
   if (dlg.exec() != QDialog::Accepted) return false;
-  Copies = printer.copyCount();
+  device.chosen = true;
+  if (copies) *copies = device.printer.copyCount();
   return true;
+}
+}  // namespace
+
+bool TPrintDialog::Execute() {
+  return ChoosePrinter(QStringLiteral("Drucken"), QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize,
+                       &Copies);
 }
 
 bool TPrinterSetupDialog::Execute() {
-  QPrinter printer;
-  QPrintDialog dlg(&printer, DialogParent());
-  dlg.setWindowTitle(QStringLiteral("Druckereinrichtung"));
-  return dlg.exec() == QDialog::Accepted;
+  return ChoosePrinter(QStringLiteral("Druckereinrichtung"),
+                       QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize, nullptr);
 }
 
 // The find dialog: "Suchen nach", whole word, match case, direction; modeless.
@@ -248,8 +359,11 @@ class FindDialogWindow : public QDialog {
     auto* grid = new QGridLayout(this);
     auto* label = new QLabel(QStringLiteral("Suchen &nach:"), this);
     edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("findText"));
+    edit_->setMaxLength(255);
     label->setBuddy(edit_);
-    auto* next = new QPushButton(QStringLiteral("&Weitersuchen"), this);
+    next_ = new QPushButton(QStringLiteral("&Weitersuchen"), this);
+    auto* next = next_;
     auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     whole_ = new QCheckBox(QStringLiteral("Nur &ganzes Wort"), this);
     match_ = new QCheckBox(QStringLiteral("Groß-/Kleinschreibung &beachten"), this);
@@ -262,10 +376,10 @@ class FindDialogWindow : public QDialog {
     grid->addWidget(label, 0, 0);
     grid->addWidget(edit_, 0, 1);
     grid->addWidget(next, 0, 2);
-    grid->addWidget(whole_, 1, 0, 1, 2);
+    grid->addWidget(whole_, 1, 0);
+    grid->addWidget(dir, 1, 1, 2, 1);
     grid->addWidget(cancel, 1, 2);
-    grid->addWidget(match_, 2, 0, 1, 2);
-    grid->addWidget(dir, 2, 1, 2, 1);
+    grid->addWidget(match_, 2, 0);
     next->setDefault(true);
     connect(next, &QPushButton::clicked, [this] { Find(); });
     connect(cancel, &QPushButton::clicked, [this] { hide(); });
@@ -276,6 +390,9 @@ class FindDialogWindow : public QDialog {
     whole_->setChecked(owner_->Options & frWholeWord);
     match_->setChecked(owner_->Options & frMatchCase);
     (owner_->Options & frDown ? down_ : up_)->setChecked(true);
+    next_->setEnabled(!edit_->text().isEmpty());
+    edit_->selectAll();
+    edit_->setFocus();
   }
  private:
   void Find() {
@@ -285,19 +402,14 @@ class FindDialogWindow : public QDialog {
     if (match_->isChecked()) o |= frMatchCase;
     if (down_->isChecked()) o |= frDown;
     owner_->Options = o | frFindNext;
-    if (owner_->OnFind) Application_Guarded(owner_);
+    if (owner_->OnFind) Application->Guarded([this] { owner_->OnFind(owner_); });
   }
-  static void Application_Guarded(TFindDialog* d);
   TFindDialog* owner_;
   QLineEdit* edit_;
+  QPushButton* next_;
   QCheckBox *whole_, *match_;
   QRadioButton *up_, *down_;
 };
-
-#include "platform/vcl/forms.h"
-void FindDialogWindow::Application_Guarded(TFindDialog* d) {
-  Application->Guarded([d] { d->OnFind(d); });
-}
 
 TFindDialog::TFindDialog(TComponent* AOwner) : TComponent(AOwner) {}
 TFindDialog::~TFindDialog() { delete window_; }

@@ -6,6 +6,7 @@
 #include "platform/qt/native_peer.h"
 #include "platform/vcl/spin.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/text.h"
 
 namespace {
 class EditWidget : public NativeWidget<QLineEdit> {
@@ -15,7 +16,22 @@ class EditWidget : public NativeWidget<QLineEdit> {
   void Entered(Qt::FocusReason reason) override {
     if (edit_->AutoSelect && reason != Qt::MouseFocusReason) selectAll();
   }
+  // Windows converts a typed character in the edit control itself (ES_UPPERCASE, ES_LOWERCASE),
+  // by the ANSI rules: the key goes on with its text in the field's case.
+  void keyPressEvent(QKeyEvent* e) override {
+    QString cased = Cased(e->text());
+    if (cased == e->text()) return NativeWidget<QLineEdit>::keyPressEvent(e);
+    QKeyEvent copy(e->type(), e->key(), e->modifiers(), cased, e->isAutoRepeat(), ushort(e->count()));
+    NativeWidget<QLineEdit>::keyPressEvent(&copy);
+    e->setAccepted(copy.isAccepted());
+  }
  private:
+  QString Cased(const QString& text) const {
+    if (edit_->CharCase() == ecNormal || text.isEmpty()) return text;
+    std::string ansiText = FromQ(text);
+    if (ToQ(ansiText) != text) return text;  // not a Windows-1252 text: the validator decides
+    return ToQ(edit_->CharCase() == ecUpperCase ? AnsiUpperCase(ansiText) : AnsiLowerCase(ansiText));
+  }
   TEdit* edit_;
 };
 
@@ -57,7 +73,7 @@ class QtLineEditPeer : public NativePeer, public EditPeer {
   QtLineEditPeer(TEdit* edit, QWidget* widget, QLineEdit* line) : NativePeer(edit, widget), line_(line) {
     widget->setFocusPolicy(edit->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(line_, &QLineEdit::textChanged, [this, edit](const QString& text) {
-      if (!syncing_) Application->Guarded([&] { edit->SetText(FromQ(text)); });
+      if (!syncing_) Application->Guarded([&] { edit->UserEdited(FromQ(text)); });
     });
   }
   void SetText(const std::string& text) override {

@@ -5,28 +5,63 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
+#include "platform/qt/canvas_peer.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/listbox.h"
 
 namespace {
-// Every row gets the list's row height; in several columns every item is one column wide.
+// Every row gets the list's row height; in several columns every item is one column wide. An
+// owner-drawn list's items are drawn by the list box, as Windows sends WM_DRAWITEM.
 class RowDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  RowDelegate(TListBox* box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (box_->Style() == lbStandard) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    TOwnerDrawState state = 0;
+    if (option.state & QStyle::State_Selected) state |= odSelected;
+    if (option.state & QStyle::State_HasFocus) state |= odFocused;
+    if (!(option.state & QStyle::State_Enabled)) state |= odDisabled;
+    const QRect& r = option.rect;
+    painter->save();
+    painter->setClipRect(r);
+    CanvasPeer peer(painter);
+    TCanvas canvas;
+    canvas.SetPeer(&peer);
+    Application->Guarded([&] {
+      box_->DrawItemOn(canvas, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), state);
+    });
+    painter->restore();
+    // Windows frames the focused item after the owner has drawn it.
+    if (state & odFocused) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(option.widget);
+      focus.rect = r;
+      focus.state |= QStyle::State_KeyboardFocusChange;
+      option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+  }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     return QSize(columnWidth > 0 ? columnWidth : s.width(), rowHeight);
   }
   int columnWidth = 0;
   int rowHeight = 16;
+
+ private:
+  TListBox* box_;
 };
 
 class ListBoxWidget : public QListWidget {
  public:
-  explicit ListBoxWidget(TListBox* box) : box_(box), delegate_(new RowDelegate(this)) {
+  explicit ListBoxWidget(TListBox* box) : box_(box), delegate_(new RowDelegate(box, this)) {
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -208,6 +243,9 @@ class QtListBoxPeer : public QtControlPeer, public ListBoxPeer {
   void SetColumns(int columns) override { list()->SetColumns(columns); }
   void SetItemHeight(int height) override { list()->SetItemHeight(height); }
   int TopIndex() const override { return list()->TopRow(); }
+  // The items lie on the scroll area's viewport.
+  void Invalidate() override { list()->viewport()->update(); }
+  void Repaint() override { list()->viewport()->repaint(); }
   void SetTopIndex(int index) override { list()->SetTopRow(index); }
 };
 }  // namespace

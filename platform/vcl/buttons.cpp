@@ -68,6 +68,7 @@ KindFacts FactsOf(TBitBtnKind kind) {
     case bkYes: return {"&Ja", "BK_YES", mrYes};
     case bkNo: return {"&Nein", "BK_NO", mrNo};
     case bkClose: return {"&Schließen", "BK_CLOSE", mrNone};
+    case bkIgnore: return {"&Ignorieren", "BK_IGNORE", mrIgnore};
     default: return {"", "", mrNone};
   }
 }

@@ -35,7 +35,7 @@ class TButton : public TWinControl {
   TModalResult modalResult_ = mrNone;
 };
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose };
+enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkIgnore };
 
 // A button with a glyph: a picture of NumGlyphs pictures side by side (normal, then disabled).
 // A kind other than bkCustom brings the class library's caption, glyph, modal result and

@@ -179,3 +179,37 @@ void TListBox::UserSelected(int index) {
   itemIndex_ = index;
   Click();
 }
+
+void TListBox::SetStyle(TListBoxStyle v) {
+  if (v == style_) return;
+  style_ = v;
+  if (peer_) peer_->Invalidate();
+}
+
+void TListBox::DrawItemOn(TCanvas& surface, int index, const TRect& rect, TOwnerDrawState state) {
+  // Windows hands an owner-drawn list's items over with the list's font and the colours of the
+  // item's selection state selected into the context.
+  canvas_.SetHandle(surface.Handle());
+  canvas_.Font().Assign(Font());
+  canvas_.Brush().SetStyle(bsSolid);
+  canvas_.Brush().SetColor(Color());
+  if (state & odSelected) {
+    canvas_.Brush().SetColor(clHighlight);
+    canvas_.Font().SetColor(clHighlightText);
+  }
+  struct Detach {
+    TCanvas& c;
+    ~Detach() { c.SetHandle(nullptr); }
+  } detach{canvas_};
+  if (index >= 0 && index < int(list_.size())) DrawItem(index, rect, state);
+  else canvas_.FillRect(rect);
+}
+
+void TListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+  if (OnDrawItem) {
+    OnDrawItem(this, Index, Rect, State);
+    return;
+  }
+  canvas_.FillRect(Rect);
+  canvas_.TextOut(Rect.Left + 2, Rect.Top, list_[Index]);
+}

@@ -1,11 +1,13 @@
 #pragma once
 // The list box: a list of texts of which the user selects one.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/classes_strings.h"
 #include "platform/vcl/controls.h"
+#include "platform/vcl/graphics.h"
 
 class ListBoxPeer;
 class TListBox;
@@ -27,6 +29,11 @@ class TListBoxStrings : public TStrings {
   TListBox* box_;
 };
 
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed };
+enum TOwnerDrawFlag : unsigned { odSelected = 1, odGrayed = 2, odDisabled = 4, odChecked = 8, odFocused = 16 };
+using TOwnerDrawState = unsigned;
+using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
+
 class TListBox : public TWinControl {
  public:
   explicit TListBox(TComponent* AOwner);
@@ -47,6 +54,18 @@ class TListBox : public TWinControl {
   int TopIndex() const;
   void SetTopIndex(int v);
 
+  // lbOwnerDrawFixed: every item is drawn by DrawItem on Canvas, in rows of one height.
+  TListBoxStyle Style() const { return style_; }
+  void SetStyle(TListBoxStyle v);
+  // The surface of the item being drawn; outside a drawing it only measures.
+  TCanvas& Canvas() { return canvas_; }
+  TDrawItemEvent OnDrawItem;
+
+  // Called by the widget set for each item of an owner-drawn list, surface being its paint's
+  // canvas in client coordinates: prepares Canvas with the font and the state's colours, then
+  // DrawItem.
+  void DrawItemOn(TCanvas& surface, int index, const TRect& rect, TOwnerDrawState state);
+
   // Called by the widget set when the user selected an item with the mouse or the keys; like
   // Windows' LBN_SELCHANGE it ends in OnClick.
   void UserSelected(int index);
@@ -54,6 +73,8 @@ class TListBox : public TWinControl {
   ListBoxPeer* listBoxPeer() const { return listBoxPeer_; }
 
  protected:
+  // OnDrawItem when assigned, else the item's background and its text 2 pixels in.
+  virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
   std::unique_ptr<ControlPeer> CreatePeer() override;
   void InitPeer() override;
   void DestroyPeer() override;
@@ -71,5 +92,7 @@ class TListBox : public TWinControl {
   bool sorted_ = false;
   int columns_ = 0;
   int itemHeight_ = 16;
+  TListBoxStyle style_ = lbStandard;
+  TCanvas canvas_;
   ListBoxPeer* listBoxPeer_ = nullptr;
 };

@@ -190,3 +190,15 @@ std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox* box);
 std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel* label);
 // The widget set saw a label's accelerator: the label's FocusControl gets the focus.
 void LabelAccelerator(TLabel* label);
+
+// The tabbed notebook (platform/vcl/tabnotbk.h): the pages' peers become its tabs, in page order;
+// the peer reports the user's choice of a tab to TTabbedNotebook::UserChosePage.
+class TTabbedNotebook;
+class TTabPage;
+class TabbedNotebookPeer : public virtual ControlPeer {
+ public:
+  virtual void SetPageIndex(int index) = 0;
+  virtual void SetTabFont(const TFont& font) = 0;
+};
+std::unique_ptr<TabbedNotebookPeer> CreateTabbedNotebookPeer(TTabbedNotebook* notebook);
+std::unique_ptr<ControlPeer> CreateTabPagePeer(TTabPage* page);

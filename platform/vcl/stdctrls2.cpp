@@ -73,6 +73,18 @@ void TEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
+// As with Windows' WM_SETTEXT, setting the text clears the modified flag, also for the same text.
+void TEdit::SetText(const std::string& v) {
+  modified_ = false;
+  TWinControl::SetText(v);
+}
+
+// The flag is set before OnChange runs, as the edit control sets it before it reports the change.
+void TEdit::UserEdited(const std::string& text) {
+  modified_ = true;
+  TWinControl::SetText(text);
+}
+
 void TComboBoxStrings::Clear() {
   TStringList::Clear();
   combo_->ItemsCleared();

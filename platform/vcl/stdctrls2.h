@@ -8,10 +8,19 @@ class EditPeer;
 class ComboBoxPeer;
 class CheckPeer;
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 // A one-line edit field. OnChange follows every change of the text, typed or set by the program.
+// Modified is set when the user changes the text and cleared whenever the program sets it.
 class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* AOwner);
+  void SetText(const std::string& v) override;
+  bool Modified() const { return modified_; }
+  void SetModified(bool v) { modified_ = v; }
+  // Typed letters are converted to this case.
+  TEditCharCase CharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase v) { charCase_ = v; }
   int MaxLength() const { return maxLength_; }
   // 0: no limit of its own.
   void SetMaxLength(int v);
@@ -31,6 +40,9 @@ class TEdit : public TWinControl {
   TNotifyEvent OnChange;
   virtual void Change();
 
+  // Called by the widget set when the user changed the text.
+  void UserEdited(const std::string& text);
+
  protected:
   std::unique_ptr<ControlPeer> CreatePeer() override;
   void InitPeer() override;
@@ -41,6 +53,8 @@ class TEdit : public TWinControl {
  private:
   int maxLength_ = 0;
   bool readOnly_ = false;
+  bool modified_ = false;
+  TEditCharCase charCase_ = ecNormal;
   int selStart_ = 0, selLength_ = 0;  // while there is no peer
 };
 

@@ -376,3 +376,25 @@ void MouseMoveClient(TControl* c, int x, int y) {
   QApplication::sendEvent(w, &e);
 }
 }  // namespace gui
+
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace gui {
+void ClickTab(TControl* notebook, int index) {
+  auto* tabs = qobject_cast<QTabWidget*>(WidgetOf(notebook));
+  ASSERT_NE(tabs, nullptr);
+  QTabBar* bar = tabs->tabBar();
+  QPoint p = bar->tabRect(index).center();
+  QTest::mouseMove(bar, p);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, p);
+  Pump();
+}
+
+std::string TabCaptions(TControl* notebook) {
+  auto* tabs = qobject_cast<QTabWidget*>(WidgetOf(notebook));
+  std::string out;
+  for (int i = 0; tabs && i < tabs->count(); ++i) out += (i ? "|" : "") + FromQ(tabs->tabText(i));
+  return out;
+}
+}  // namespace gui

@@ -93,3 +93,10 @@ void ChooseMenuItem(TForm* form, TMenuItem* item);
 void ClickClient(TControl* c, int x, int y);
 void MouseMoveClient(TControl* c, int x, int y);
 }  // namespace gui
+
+namespace gui {
+// A left click on tab index of a tabbed notebook, where the tab is shown; the tab captions as
+// shown, joined by "|".
+void ClickTab(TControl* notebook, int index);
+std::string TabCaptions(TControl* notebook);
+}  // namespace gui

@@ -1,0 +1,103 @@
+// The installation run: the file set copied with the gauge moving, then the Program Manager group.
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/filestream.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/text.h"
+#include "setup/backdrop.h"
+#include "setup/install.h"
+#include "shared/shared.h"
+
+namespace setup {
+
+namespace {
+struct InstallFile {
+  const char* source;
+  bool toSystem;
+  const char* target;
+};
+
+const InstallFile kFileSet[] = {
+    {"QUINVEL.EXE", false, "QUINVEL.EXE"}, {"QUINVEL.INI", false, "QUINVEL.INI"},
+    {"befehl.Dat", false, "Befehl.Dat"},   {"Com.Com", false, "Com.Com"},
+    {"morva.hlp", false, "morva.hlp"},     {"ctl3dv2.Dll", true, "ctl3dv2.dll"},
+    {"demo.bat", false, "demo.bat"},
+};
+
+// "[CreateGroup(%s)]" and "[AddItem(%s,%s)]" with their arguments, then CR LF.
+std::string Command(const std::string& name, std::initializer_list<std::string> args) {
+  std::string text = "[" + name + "(";
+  bool first = true;
+  for (const std::string& a : args) {
+    text += (first ? "" : ",") + a;
+    first = false;
+  }
+  return Cut(text + ")]\r\n");
+}
+}  // namespace
+
+void CopyInstallFile(const std::string& sourcePath, const std::string& targetPath) {
+  std::string dir = ExtractFilePath(targetPath);
+  if (!DirectoryExists(dir)) ForceDirectories(dir);
+  TFileStream from(sourcePath, fmOpenRead);
+  TFileStream to(targetPath, fmCreate);
+  to.CopyFrom(from, from.Size());
+}
+
+// While the run lets the message loop work, a second press of the button does nothing, and a
+// confirmed cancel stops the copy before the next file.
+void TForm3::BitBtn2Click(TObject* Sender) {
+  if (running_) return;
+  running_ = true;
+  bool CopyFailed = !CopyFileSet();
+  running_ = false;
+  if (Application->Terminated()) return;
+  if (!CopyFailed &&
+      MessageDlg(Concat({"Installation erfolgreich abgeschlossen !\r\n",
+                         "Wollen Sie jetzt eine Gruppe im Programm-Manager erstellen?"}),
+                 mtConfirmation, mbYes | mbNo, 0) == mrYes)
+    CreateGroup();
+  Form1->Close();
+}
+
+// True when every file was copied.
+bool TForm3::CopyFileSet() {
+  try {
+    std::string from = AddBackslash(Cut(source->Text()));
+    std::string to = AddBackslash(Cut(dest->Text()));
+    std::string sys = AddBackslash(Sys->WinSysPath());
+    int k = 0;
+    for (const InstallFile& f : kFileSet) {
+      Gauge->SetCurrValue(6 * ++k);
+      Application->ProcessMessages();
+      if (Application->Terminated()) return false;
+      CopyInstallFile(Concat({from, f.source}), Concat({f.toSystem ? sys : to, f.target}));
+    }
+    // The installed editor opens its help in the platform's help viewer, which the medium carries.
+    std::string viewer = Concat({from, "WINHELP.EXE"});
+    if (FileExists(viewer)) CopyInstallFile(viewer, Concat({AddBackslash(Sys->WinPath()), "WINHELP.EXE"}));
+    return true;
+  } catch (const std::exception&) {
+    MessageDlg("Fehler beim Kopieren der Dateien", mtError, mbOK, 0);
+    return false;
+  }
+}
+
+void TForm3::CreateGroup() {
+  std::string win = AddBackslash(Sys->WinPath());
+  SendCommand(Command("CreateGroup", {"Morvath Tools"}), "Kann Gruppe \"Morvath Tools\" nicht erstellen");
+  SendCommand(Command("AddItem", {Concat({AddBackslash(Cut(dest->Text())), "QUINVEL.EXE"}), "Kodrane v1.10"}),
+              "Fehler beim Erstellen des Icons \"Kodrane v1.10\"");
+  SendCommand(Command("AddItem", {Concat({win, "WINHELP.EXE ", AddBackslash(Cut(dest->Text())), "MORVA.HLP"}),
+                                  "Kodrane Hilfe"}),
+              "Fehler beim Erstellen des Icons \"Kodrane Hilfe\"");
+}
+
+void TForm3::SendCommand(const std::string& command, const std::string& failure) {
+  DdeClient->OpenLink();
+  if (!DdeClient->ExecuteMacro(command.c_str(), false)) {
+    MessageDlg(failure, mtError, mbOK, 0);
+    DdeClient->CloseLink();
+  }
+}
+
+}  // namespace setup

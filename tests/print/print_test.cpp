@@ -1,0 +1,273 @@
+// Printing, the printer set-up, and the editor's font and background colour, through the real
+// print, font and colour dialogs; the printer writes a PDF file named by WIN.INI.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <vector>
+
+#include "editor/main_form.h"
+#include "editor/quinvel.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/vcl/printers.h"
+#include "platform/win/drives.h"
+#include "platform/win/profile.h"
+#include "platform/win/text.h"
+#include "tests/support/gui.h"
+
+namespace {
+
+struct Box {
+  std::string title, text;
+  bool seen = false;
+};
+
+void NoteBox(Box* box) {
+  gui::OnNextModal([box](const std::string& title) {
+    box->seen = true;
+    box->title = title;
+    box->text = gui::ModalText();
+    gui::ClickModalButton("&OK");
+  });
+}
+
+bool Exists(const std::string& host) {
+  struct stat st;
+  return stat(host.c_str(), &st) == 0;
+}
+
+int PdfPages(const std::string& pdf) {
+  int pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  return pages;
+}
+
+class Printing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gui::UseTestProgramDir();
+    ini = gui::ProgramDirHost() + "/quinvel.ini";
+    gui::WriteFile(ini, "[Main]\r\nShowTips=0\r\n");
+    pdf = gui::TestDir() + "/druck.pdf";
+    WriteProfileString("Kodrane", "PrintToFile", HostToDos(pdf).c_str());
+    SetPrintedLineRecorder([this](const std::string& line) { printed.push_back(line); });
+    CreateQuinvelWindows();
+    Form1->Show();
+    gui::Focus(Form1->memo1);
+  }
+  void TearDown() override { SetPrintedLineRecorder(nullptr); }
+
+  // Datei|Drucken, answering the print dialog with its OK or Abbrechen button.
+  std::string Print(bool ok = true, Box* then = nullptr) {
+    std::string title;
+    gui::OnNextModal([&title, ok](const std::string& t) {
+      title = t;
+      gui::ClickModalButton(ok ? "OK" : "Abbrechen");
+    });
+    if (then) NoteBox(then);
+    gui::ChooseMenuItem(Form1, Form1->Drucken1);
+    gui::Pump(20);
+    return title;
+  }
+
+  std::string ini, pdf;
+  std::vector<std::string> printed;
+};
+
+TEST_F(Printing, PrintsEveryLineCutAt255ToThePrinter) {
+  std::string longLine = "echo " + std::string(300, 'L');
+  Form1->memo1->SetWordWrap(false);
+  Form1->memo1->SetText("@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße"));
+  EXPECT_EQ(Print(), "Drucken");
+  std::vector<std::string> want = {"@echo off", "", longLine.substr(0, 255), ansi("rem Grüße")};
+  EXPECT_EQ(printed, want);
+  std::string out = gui::ReadFile(pdf);
+  ASSERT_EQ(out.compare(0, 5, "%PDF-"), 0) << "the job went to the PDF file";
+  EXPECT_EQ(PdfPages(out), 1);
+  QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (!pdftotext.isEmpty()) {
+    QProcess p;
+    p.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("@echo off")));
+    EXPECT_TRUE(text.contains(QStringLiteral("rem Grüße")));
+    EXPECT_FALSE(text.contains(QString(256 - 5, QLatin1Char('L')))) << "cut at 255 characters";
+  }
+  EXPECT_EQ(Form1->memo1->GetText(), "@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße"));
+}
+
+TEST_F(Printing, AFullPageGoesOnToTheNext) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "echo Zeile " + std::to_string(i) + "\r\n";
+  Form1->memo1->SetText(text);
+  Print();
+  ASSERT_EQ(printed.size(), 200u);
+  EXPECT_EQ(printed[199], "echo Zeile 199");
+  EXPECT_GT(PdfPages(gui::ReadFile(pdf)), 1);
+}
+
+TEST_F(Printing, CancelPrintsNothingAndAnEmptyEditorSendsNoLine) {
+  Form1->memo1->SetText("echo nicht drucken");
+  Print(false);
+  EXPECT_TRUE(printed.empty());
+  EXPECT_FALSE(Exists(pdf));
+
+  Form1->memo1->Clear();
+  Print();
+  EXPECT_TRUE(printed.empty());
+  EXPECT_TRUE(Exists(pdf)) << "the job itself ran";
+}
+
+// The print dialog refuses a file it cannot write; here the printer goes away after its OK.
+TEST_F(Printing, APrinterThatCannotTakeTheJobShowsTheErrorBox) {
+  Form1->memo1->SetText("echo a");
+  std::string gone = HostToDos(gui::TestDir() + "/fehlt/druck.pdf");
+  gui::OnNextModal([gone](const std::string&) {
+    WriteProfileString("Kodrane", "PrintToFile", gone.c_str());
+    gui::ClickModalButton("OK");
+  });
+  Box box;
+  NoteBox(&box);
+  gui::ChooseMenuItem(Form1, Form1->Drucken1);
+  gui::Pump(20);
+  ASSERT_TRUE(box.seen);
+  EXPECT_EQ(box.title, "Fehler");
+  EXPECT_EQ(box.text, "Fehler beim Drucken");
+  EXPECT_TRUE(printed.empty());
+
+  // The printer is usable again afterwards.
+  WriteProfileString("Kodrane", "PrintToFile", HostToDos(pdf).c_str());
+  Print();
+  EXPECT_EQ(printed, std::vector<std::string>{"echo a"});
+}
+
+TEST_F(Printing, PrinterSetupShowsItsDialogAndPrintsNothing) {
+  std::string title;
+  gui::OnNextModal([&title](const std::string& t) {
+    title = t;
+    gui::ClickModalButton("OK");
+  });
+  gui::ChooseMenuItem(Form1, Form1->printsetup);
+  EXPECT_EQ(title, "Druckereinrichtung");
+  EXPECT_TRUE(printed.empty());
+  EXPECT_FALSE(Exists(pdf));
+}
+
+class FontAndColour : public Printing {
+ protected:
+  // Optionen|Schrift; pick changes the real dialog, then OK (or Abbrechen when pick is empty).
+  void ChooseFont(std::function<void(QFontDialog*)> pick, Box* then = nullptr) {
+    gui::OnNextModal([pick](const std::string& t) {
+      EXPECT_EQ(t, "Schriftart");
+      auto* dlg = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      if (pick) pick(dlg);
+      gui::ClickModalButton(pick ? "OK" : "Abbrechen");
+    });
+    if (then) NoteBox(then);
+    gui::ChooseMenuItem(Form1, Form1->Schrift1);
+    gui::Pump(20);
+  }
+  // Optionen|Farbe; html ("#rrggbb") typed into the dialog's field, then OK; "" presses Abbrechen.
+  void ChooseColour(const std::string& html, QColor* shown = nullptr) {
+    gui::OnNextModal([html, shown](const std::string& t) {
+      EXPECT_EQ(t, "Farbe");
+      auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      if (shown) *shown = dlg->currentColor();
+      if (!html.empty())
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+          if (e->text().startsWith(QLatin1Char('#'))) {
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromStdString(html));
+          }
+      gui::ClickModalButton(html.empty() ? "Abbrechen" : "OK");
+    });
+    gui::ChooseMenuItem(Form1, Form1->Farbe1);
+    gui::Pump(20);
+  }
+  std::string Setting(const char* key) { return GetPrivateProfileString("Main", key, "(keiner)", HostToDos(ini)); }
+};
+
+TEST_F(FontAndColour, CancelInTheFontDialogChangesNothing) {
+  TFont before;
+  before.Assign(Form1->memo1->Font());
+  std::string file = gui::ReadFile(ini);
+  ChooseFont(nullptr);
+  EXPECT_TRUE(Form1->memo1->Font() == before);
+  EXPECT_EQ(gui::ReadFile(ini), file);
+}
+
+TEST_F(FontAndColour, ARedBoldFontAppliesAtOnceAndStoresNameAndSize) {
+  QString family;
+  ChooseFont([&family](QFontDialog* dlg) {
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPointSize(14);
+    f.setBold(true);
+    dlg->setCurrentFont(f);
+    family = dlg->currentFont().family();
+    auto* colors = dlg->findChild<QComboBox*>(QStringLiteral("fontColorCombo"));
+    ASSERT_NE(colors, nullptr);
+    colors->setCurrentIndex(colors->findText(QStringLiteral("Rot")));
+  });
+  TFont& font = Form1->memo1->Font();
+  EXPECT_EQ(font.Name(), FromQ(family));
+  EXPECT_EQ(font.Size(), 14);
+  EXPECT_TRUE(font.Style() & fsBold);
+  EXPECT_EQ(font.Color(), clRed);
+  EXPECT_EQ(Setting("FontName"), FromQ(family));
+  EXPECT_EQ(Setting("FontSize"), "14");
+  EXPECT_EQ(Setting("FontStyle"), "(keiner)") << "style and colour are not stored";
+}
+
+TEST_F(FontAndColour, ASettingsFileThatCannotBeWrittenKeepsTheNewFont) {
+  std::remove(ini.c_str());
+  ASSERT_EQ(mkdir(ini.c_str(), 0755), 0);  // not writable as a file, even for root
+  Box box;
+  ChooseFont([](QFontDialog* dlg) {
+    QFont f = dlg->currentFont();
+    f.setPointSize(20);
+    dlg->setCurrentFont(f);
+  }, &box);
+  ASSERT_TRUE(box.seen);
+  EXPECT_EQ(box.text, "Kann nicht nach " + HostToDos(ini) + " schreiben.");
+  EXPECT_EQ(Form1->memo1->Font().Size(), 20);
+  EXPECT_EQ(gui::ModalsSeen(), 2) << "after the failed FontName no second write is tried";
+}
+
+TEST_F(FontAndColour, CancelStoresTheDialogsColourNotTheEditors) {
+  Form1->memo1->SetColor(clTeal);
+  QColor shown;
+  ChooseColour("", &shown);
+  EXPECT_EQ(Setting("BackGroundColor"), "clAppWorkSpace");
+  EXPECT_EQ(shown, ToQColor(clAppWorkSpace)) << "not preset from the editor";
+  EXPECT_EQ(Form1->memo1->Color(), clTeal);
+
+  ChooseColour("#ff0000");
+  EXPECT_EQ(Form1->memo1->Color(), clRed);
+  EXPECT_EQ(Setting("BackGroundColor"), "clRed");
+
+  Form1->memo1->SetColor(clTeal);
+  ChooseColour("", &shown);
+  EXPECT_EQ(shown, QColor(255, 0, 0)) << "the dialog keeps the colour it was closed with";
+  EXPECT_EQ(Setting("BackGroundColor"), "clRed");
+  EXPECT_EQ(Form1->memo1->Color(), clTeal);
+}
+
+TEST_F(FontAndColour, ACustomColourIsStoredInHexadecimal) {
+  ChooseColour("#123456");
+  EXPECT_EQ(Form1->memo1->Color(), RGB(0x12, 0x34, 0x56));
+  EXPECT_EQ(Setting("BackGroundColor"), "$00563412");
+  EXPECT_EQ(StringToColor(Setting("BackGroundColor")), RGB(0x12, 0x34, 0x56));
+}
+
+}  // namespace
