@@ -56,7 +56,7 @@ class KeyFilter : public QObject {
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(obj);
-    if (!w || w != QApplication::focusWidget() && w != QApplication::activeWindow()) return false;
+    if (!w || (w != QApplication::focusWidget() && w != QApplication::activeWindow())) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     QWidget* active = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::focusWidget();
     TForm* form = FormOfWindow(active);

@@ -251,7 +251,9 @@ class SaveQuestion : public Documents, public ::testing::WithParamInterface<Answ
   void ExpectSavedAsAnswered() {
     ExpectQuestion(question_);
     EXPECT_EQ(InCwd("unbenann.bat"), GetParam().saves);
-    if (GetParam().saves) EXPECT_EQ(gui::ReadFile(Cwd() + "/unbenann.bat"), "echo neu\r\n");
+    if (GetParam().saves) {
+      EXPECT_EQ(gui::ReadFile(Cwd() + "/unbenann.bat"), "echo neu\r\n");
+    }
   }
   void ExpectUntouched() {
     EXPECT_EQ(Editor(), "echo neu\r\n");

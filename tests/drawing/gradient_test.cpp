@@ -79,7 +79,9 @@ TEST(Gradient, MoreBandsThanRowsStillGiveEveryRowOneBand) {
   for (int y = 0; y < 100; ++y) {
     EXPECT_NE(shown.Pixel(10, y), kMarker) << "row " << y;
     EXPECT_EQ(shown.Pixel(0, y), shown.Pixel(19, y)) << "row " << y;
-    if (y) EXPECT_LT(GetBValue(shown.Pixel(0, y)), GetBValue(shown.Pixel(0, y - 1))) << "row " << y;
+    if (y) {
+      EXPECT_LT(GetBValue(shown.Pixel(0, y)), GetBValue(shown.Pixel(0, y - 1))) << "row " << y;
+    }
   }
 }
 
