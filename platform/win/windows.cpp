@@ -23,6 +23,5 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(r);
 }
 
-void MessageBeep(UINT) {}
 
 DWORD GetVersion() { return 0x0A03; }

@@ -67,7 +67,6 @@ BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l);
 DWORD GetTickCount();
 // (a * b) / c rounded to the nearest integer, halves away from zero; -1 when c is 0.
 int MulDiv(int a, int b, int c);
-void MessageBeep(UINT type);
 
 // Windows version as Windows 3.1 reports it: 3.10 (low byte major, high byte minor).
 DWORD GetVersion();
