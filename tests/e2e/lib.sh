@@ -31,7 +31,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$E2E_DIR/program.log" ] && sed 's/^/  program: /' "$E2E_DIR/program.log" | tail -20 >&2
+  exit 1
+}
 
 # start_x [WIDTHxHEIGHT]: a private X server on a display it picks itself.
 start_x() {
