@@ -21,6 +21,11 @@ export XDG_RUNTIME_DIR=$E2E_DIR/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 ATSPI_PID=$!
+# The program asks the bus for the accessibility bus at start: have it answer before then.
+for _ in $(seq 50); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.1
+done
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 PIDS=($ATSPI_PID)
