@@ -21,6 +21,9 @@
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/text.h"
+#include <filesystem>
+
+#include "tests/support/environment.h"
 #include "tests/support/gui.h"
 
 namespace {
@@ -70,24 +73,10 @@ void Key(QWidget* w, int key, const QString& text = QString()) {
   QApplication::sendEvent(w, &release);
 }
 
-void PrepareEnvironment(int argc, char** argv) {
-  char tmpl[] = "/tmp/kodrane-bench-XXXXXX";
-  std::string dir = mkdtemp(tmpl);
-  for (const char* sub : {"root", "data", "config", "cache", "home", "cwd"}) mkdir((dir + "/" + sub).c_str(), 0755);
-  setenv("KODRANE_TEST_DIR", dir.c_str(), 1);
-  setenv("KODRANE_ROOT", (dir + "/root").c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (dir + "/cache").c_str(), 1);
-  setenv("HOME", (dir + "/home").c_str(), 1);
-  if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (chdir((dir + "/cwd").c_str()) != 0) exit(2);
-  InitPlatform(argc, argv);
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepareEnvironment(argc, argv);
+  const std::string testDir = PrepareTestEnvironment("kodrane-bench", argc, argv);
   const std::string document = MakeDocument();
   gui::WriteFile(gui::TestDir() + "/cwd/big.bat", document);
   QString plain = QString::fromUtf8(AnsiToUtf8(document).c_str()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -214,5 +203,7 @@ int main(int argc, char** argv) {
     std::printf("  %-12s                              %8.4f ms %7.4f %7.3f   (%.3f ms)\n", a.name, Median(reads),
                 Percentile(reads, 0.9), *std::max_element(reads.begin(), reads.end()), Median(keys));
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(testDir, ignored);
   return 0;
 }

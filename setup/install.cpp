@@ -17,16 +17,6 @@ std::string FreeSpaceLine(char letter, int drive) {
 }
 
 namespace {
-TLabel* MakeLabel(TForm* form, const char* name, int left, int top, const std::string& caption) {
-  auto* label = new TLabel(form);
-  label->SetName(name);
-  label->SetParent(form);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetCaption(caption);
-  return label;
-}
-
 TEdit* MakeField(TForm* form, const char* name, int top, int tabOrder) {
   auto* edit = new TEdit(form);
   edit->SetName(name);

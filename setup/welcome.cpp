@@ -25,7 +25,6 @@ void SetInstallerFont(TFont& font) {
   font.SetColor(clBlack);
 }
 
-namespace {
 TLabel* MakeLabel(TForm* form, const char* name, int left, int top, const std::string& caption) {
   auto* label = new TLabel(form);
   label->SetName(name);
@@ -35,7 +34,6 @@ TLabel* MakeLabel(TForm* form, const char* name, int left, int top, const std::s
   label->SetCaption(caption);
   return label;
 }
-}  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   SetName("Form2");

@@ -27,5 +27,7 @@ void ConfirmCancel();
 void SetTickGlyph(TBitBtn* button);
 // The form font of the installer's windows: Arial, 12 pixels, bold, black.
 void SetInstallerFont(TFont& font);
+// A label of the installer's windows at (left, top), sizing itself to its caption.
+TLabel* MakeLabel(TForm* form, const char* name, int left, int top, const std::string& caption);
 
 }  // namespace setup

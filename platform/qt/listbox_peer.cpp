@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/qt/canvas_peer.h"
+#include "platform/qt/native_peer.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/listbox.h"
@@ -59,9 +60,9 @@ class RowDelegate : public QStyledItemDelegate {
   TListBox* box_;
 };
 
-class ListBoxWidget : public QListWidget {
+class ListBoxWidget : public NativeWidget<QListWidget> {
  public:
-  explicit ListBoxWidget(TListBox* box) : box_(box), delegate_(new RowDelegate(box, this)) {
+  explicit ListBoxWidget(TListBox* box) : NativeWidget<QListWidget>(box), box_(box), delegate_(new RowDelegate(box, this)) {
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -156,23 +157,6 @@ class ListBoxWidget : public QListWidget {
     int after = SelectedRow();
     // Windows reports a selection moved by the keys as it does a mouse selection.
     if (after != before) Application->Guarded([this, after] { box_->UserSelected(after); });
-  }
-  void keyReleaseEvent(QKeyEvent* e) override { peer_events::KeyRelease(box_, e); }
-  void focusInEvent(QFocusEvent* e) override {
-    QListWidget::focusInEvent(e);
-    peer_events::FocusIn(box_);
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    QListWidget::focusOutEvent(e);
-    peer_events::FocusOut(box_);
-  }
-  void enterEvent(QEnterEvent* e) override {
-    QListWidget::enterEvent(e);
-    peer_events::Enter(box_);
-  }
-  void leaveEvent(QEvent* e) override {
-    QListWidget::leaveEvent(e);
-    peer_events::Leave(box_);
   }
   void contextMenuEvent(QContextMenuEvent* e) override {
     if (!peer_events::ContextMenu(box_, e)) e->ignore();

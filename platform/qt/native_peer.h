@@ -44,23 +44,21 @@ class NativeWidget : public W {
   virtual void Entered(Qt::FocusReason reason) {}
 
   void keyPressEvent(QKeyEvent* e) override {
-    bool taken = false;
-    Application->Guarded([&] { taken = peer_events::KeyPress(control_, e); });
-    if (!taken) W::keyPressEvent(e);
+    if (!peer_events::KeyPress(control_, e)) W::keyPressEvent(e);
   }
   void keyReleaseEvent(QKeyEvent* e) override {
-    Application->Guarded([&] { peer_events::KeyRelease(control_, e); });
+    peer_events::KeyRelease(control_, e);
     W::keyReleaseEvent(e);
   }
   void focusInEvent(QFocusEvent* e) override {
     W::focusInEvent(e);
     if (!focus_.In(e->reason())) return;
-    Application->Guarded([&] { peer_events::FocusIn(control_); });
+    peer_events::FocusIn(control_);
     Entered(e->reason());
   }
   void focusOutEvent(QFocusEvent* e) override {
     W::focusOutEvent(e);
-    if (focus_.Out(e->reason())) Application->Guarded([&] { peer_events::FocusOut(control_); });
+    if (focus_.Out(e->reason())) peer_events::FocusOut(control_);
   }
   void showEvent(QShowEvent* e) override {
     W::showEvent(e);

@@ -21,7 +21,8 @@ TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::N
 WORD VirtualKeyOf(int qtKey, const QString& text);
 
 // Delivers a widget's input to its control: keys (Windows order: KeyDown before the key acts,
-// then KeyPress), mouse, focus, hints, context menu. Widgets of the peers call these.
+// then KeyPress), mouse, focus, hints, context menu. Widgets of the peers call these; a failure of
+// the control's handler goes to the application's default handler, never into Qt.
 namespace peer_events {
 bool KeyPress(TControl* c, QKeyEvent* e);  // true when the control took the key
 void KeyRelease(TControl* c, QKeyEvent* e);

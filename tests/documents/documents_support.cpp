@@ -34,36 +34,13 @@ bool PrivateMounts() {
 
 QFileDialog* ActiveFileDialog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
 
-// A modal window that nothing answers fails the test instead of hanging it.
-QTimer* NewWatchdog() {
-  auto* timer = new QTimer;
-  auto since = std::make_shared<QElapsedTimer>();
-  auto seen = std::make_shared<QPointer<QWidget>>();
-  QObject::connect(timer, &QTimer::timeout, [since, seen] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != *seen) {
-      *seen = modal;
-      since->start();
-      return;
-    }
-    if (!modal || since->elapsed() < 5000) return;
-    ADD_FAILURE() << "nothing answered the window \"" << FromQ(modal->windowTitle()) << "\"";
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
-  });
-  timer->start(250);
-  return timer;
-}
-
-// Clicks and keys that close a modal window go through the event loop, so that a window they open
-// in turn meets its own answer.
-void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
 }  // namespace
 
 void EditorTest::SetUp() {
   gui::UseTestProgramDir();
   mkdir(gui::ProgramDirHost().c_str(), 0755);
   gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
-  watchdog_ = NewWatchdog();
+  watchdog_ = gui::NewModalWatchdog();
   CreateQuinvelWindows();
   Form1->Show();
   gui::Focus(Form1->memo1);
@@ -102,13 +79,7 @@ bool EditorTest::MountSmallDisk(const std::string& hostDir, int kilobytes) {
   return true;
 }
 
-void Choose(TMenuItem* item) {
-  auto* peer = dynamic_cast<QtControlPeer*>(Form1->Peer());
-  QAction* action = peer ? peer->widget()->findChild<QAction*>(ToQ(item->Name())) : nullptr;
-  ASSERT_NE(action, nullptr) << item->Name();
-  action->trigger();
-  gui::Pump(20);
-}
+void Choose(TMenuItem* item) { gui::ChooseMenuItem(Form1, item); }
 
 void TypeText(const std::string& text) {
   gui::Focus(Form1->memo1);
@@ -131,7 +102,7 @@ void PressAltF4() {
 void AnswerBox(const std::string& button, Seen* seen) {
   gui::OnNextModal([button, seen](const std::string& title) {
     if (seen) *seen = {title, gui::ModalText(), true};
-    Later([button] { gui::ClickModalButton(button); });
+    gui::Later([button] { gui::ClickModalButton(button); });
   });
 }
 
@@ -170,7 +141,7 @@ QLineEdit* LookAtFileDialog(const std::string& title, DialogView* view) {
 
 void AcceptLater(QLineEdit* edit) {
   QWidget* box = edit->parentWidget();  // the combo box around the edit, else the dialog
-  Later([box] { QTest::keyClick(box, Qt::Key_Return); });
+  gui::Later([box] { QTest::keyClick(box, Qt::Key_Return); });
 }
 }  // namespace
 
@@ -201,7 +172,7 @@ void ChooseFromHistory(int index, DialogView* view) {
 void CancelFileDialog(DialogView* view) {
   gui::OnNextModal([view](const std::string& title) {
     if (!LookAtFileDialog(title, view)) return;
-    Later([] { gui::PressEscapeInModal(); });
+    gui::Later([] { gui::PressEscapeInModal(); });
   });
 }
 

@@ -18,8 +18,7 @@ const std::string kFixedLine = ansi("Kodrane - der Editor für Ihre Batch-Dateie
 class Editing : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui::UseTestProgramDir();
-    gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+    gui::UseTestProgramDirWithoutTips();
     CreateQuinvelWindows();
     Form1->Show();
     gui::Focus(memo());

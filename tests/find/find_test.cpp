@@ -19,19 +19,7 @@
 
 namespace {
 
-struct Box {
-  std::string title, text;
-  bool seen = false;
-};
-
-void NoteBox(Box* box) {
-  gui::OnNextModal([box](const std::string& title) {
-    box->seen = true;
-    box->title = title;
-    box->text = gui::ModalText();
-    gui::ClickModalButton("&OK");
-  });
-}
+using Box = gui::MessageBoxSeen;
 
 // The find dialog is modeless: it is the visible top-level window titled "Suchen".
 QDialog* FindWindow() {
@@ -57,8 +45,7 @@ struct Options {
 class Find : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui::UseTestProgramDir();
-    gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+    gui::UseTestProgramDirWithoutTips();
     CreateQuinvelWindows();
     Form1->Show();
     Form1->memo1->SetWordWrap(false);
@@ -137,7 +124,7 @@ TEST_F(Find, NotFoundShowsTheInformationBoxAndLeavesTheSelection) {
     memo()->SetSelLength(memo()->GetTextLen() > 1 ? 1 : 0);
     int start = memo()->SelStart(), length = memo()->SelLength();
     Box box;
-    NoteBox(&box);
+    gui::NoteMessageBox(&box);
     Search(m.search);
     ASSERT_TRUE(box.seen);
     EXPECT_EQ(box.title, "Information");
@@ -206,7 +193,7 @@ TEST_F(Find, OffsetsStayOnTheMatchAfterWrappedAndLongLines) {
   memo()->SetText(std::string(260, 'y') + "treffer");
   memo()->SetSelStart(0);
   Box box;
-  NoteBox(&box);
+  gui::NoteMessageBox(&box);
   Search("treffer");
   EXPECT_TRUE(box.seen);
 
@@ -230,7 +217,7 @@ class GoTo : public Find {
       gui::TypeInModal(text);
       gui::ClickModalButton(ok ? "OK" : "Abbrechen");
     });
-    if (then) NoteBox(then);
+    if (then) gui::NoteMessageBox(then);
     gui::ChooseMenuItem(Form1, Form1->Gehe1);
     gui::Pump(20);
     return title;

@@ -18,8 +18,7 @@ namespace {
 class InfoWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui::UseTestProgramDir();
-    gui::WriteFile(gui::ProgramDirHost() + "/QUINVEL.INI", "[Main]\r\nShowTips=0\r\n");
+    gui::UseTestProgramDirWithoutTips();
     CreateQuinvelWindows();
     Form1->Show();
     gui::Pump();

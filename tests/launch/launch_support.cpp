@@ -63,11 +63,5 @@ std::string BoxCommand(const std::vector<std::string>& args, const std::string& 
   return "";
 }
 
-void Choose(TMenuItem* item) {
-  auto* peer = dynamic_cast<QtControlPeer*>(Form1->Peer());
-  QAction* action = peer ? peer->widget()->findChild<QAction*>(ToQ(item->Name())) : nullptr;
-  ASSERT_NE(action, nullptr) << item->Name();
-  action->trigger();
-  gui::Pump(20);
-}
+void Choose(TMenuItem* item) { gui::ChooseMenuItem(Form1, item); }
 }  // namespace launch

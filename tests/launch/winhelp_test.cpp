@@ -263,8 +263,7 @@ TEST_F(RealViewer, WinHelpStartsTheViewerOnceAndReusesIt) {
 }
 
 TEST_F(RealViewer, F1InTheEchoWizardShowsItsTopic) {
-  gui::UseTestProgramDir();
-  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+  gui::UseTestProgramDirWithoutTips();
   gui::WriteFile(gui::ProgramDirHost() + "/morva.hlp", gui::ReadFile(MorvaHlp()));
   CreateQuinvelWindows();
   Form1->Show();

@@ -27,28 +27,6 @@
 #include "tests/support/gui.h"
 
 namespace {
-// A modal window that nothing answers fails the test instead of hanging it.
-QTimer* NewWatchdog() {
-  auto* timer = new QTimer;
-  auto since = std::make_shared<QElapsedTimer>();
-  auto seen = std::make_shared<QPointer<QWidget>>();
-  QObject::connect(timer, &QTimer::timeout, [since, seen] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != *seen) {
-      *seen = modal;
-      since->start();
-      return;
-    }
-    if (!modal || since->elapsed() < 5000) return;
-    ADD_FAILURE() << "nothing answered the window \"" << FromQ(modal->windowTitle()) << "\"";
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
-  });
-  timer->start(250);
-  return timer;
-}
-
-// Closing clicks go through the event loop, so that a window they open meets its own answer.
-void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
 
 void WaitUntilActive(TForm* form) {
   for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
@@ -77,11 +55,11 @@ void AnswerBrowse(const std::string& name, Browsed* seen) {
     seen->fileName = FromQ(edit->text());
     if (auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
       for (int i = 0; i < types->count(); ++i) seen->types.push_back(FromQ(types->itemText(i)));
-    if (name.empty()) return Later([] { gui::PressEscapeInModal(); });
+    if (name.empty()) return gui::Later([] { gui::PressEscapeInModal(); });
     edit->clear();
     QTest::keyClicks(edit, ToQ(name));
     // Enter in the file-name box is the file dialog's own, not the settings dialog's OK.
-    Later([edit] { QTest::keyClick(edit, Qt::Key_Return); });
+    gui::Later([edit] { QTest::keyClick(edit, Qt::Key_Return); });
   });
 }
 
@@ -94,7 +72,7 @@ class SettingsDialog : public ::testing::Test {
       if (command == HELP_CONTEXT) helpContexts.push_back(data);
       return 1;
     });
-    watchdog_ = NewWatchdog();
+    watchdog_ = gui::NewModalWatchdog();
   }
   void TearDown() override {
     delete watchdog_;
@@ -301,7 +279,7 @@ TEST_F(SettingsDialog, ANewDefaultNameIsSavedUnderAtOnceWhileTheCaptionKeepsTheO
   EXPECT_EQ(gui::ReadFile(gui::TestDir() + "/cwd/NEU.BAT"), "echo hallo\r\n");
   EXPECT_EQ(gui::ReadFile(gui::TestDir() + "/cwd/unbenann.bat"), "");
   Form1->memo1->SetText("neu");
-  gui::OnNextModal([](const std::string&) { Later([] { gui::ClickModalButton("&Nein"); }); });
+  gui::OnNextModal([](const std::string&) { gui::Later([] { gui::ClickModalButton("&Nein"); }); });
   Form1->neu1(nullptr);
   EXPECT_EQ(Form1->Caption(), "Kodrane v1.10 [NEU.BAT]");
 }
@@ -374,7 +352,7 @@ TEST_F(SettingsDialog, AFailedWriteStopsOkThereAndNamesTheFile) {
   gui::OnNextModal([&](const std::string& t) {
     title = t;
     text = gui::ModalText();
-    Later([] { gui::ClickModalButton("&OK"); });
+    gui::Later([] { gui::ClickModalButton("&OK"); });
   });
   Press(Form5->BitBtn1);
   gui::Pump(20);

@@ -24,19 +24,7 @@
 
 namespace {
 
-struct Box {
-  std::string title, text;
-  bool seen = false;
-};
-
-void NoteBox(Box* box) {
-  gui::OnNextModal([box](const std::string& title) {
-    box->seen = true;
-    box->title = title;
-    box->text = gui::ModalText();
-    gui::ClickModalButton("&OK");
-  });
-}
+using Box = gui::MessageBoxSeen;
 
 bool Exists(const std::string& host) {
   struct stat st;
@@ -72,7 +60,7 @@ class Printing : public ::testing::Test {
       title = t;
       gui::ClickModalButton(ok ? "OK" : "Abbrechen");
     });
-    if (then) NoteBox(then);
+    if (then) gui::NoteMessageBox(then);
     gui::ChooseMenuItem(Form1, Form1->Drucken1);
     gui::Pump(20);
     return title;
@@ -136,7 +124,7 @@ TEST_F(Printing, APrinterThatCannotTakeTheJobShowsTheErrorBox) {
     gui::ClickModalButton("OK");
   });
   Box box;
-  NoteBox(&box);
+  gui::NoteMessageBox(&box);
   gui::ChooseMenuItem(Form1, Form1->Drucken1);
   gui::Pump(20);
   ASSERT_TRUE(box.seen);
@@ -173,7 +161,7 @@ class FontAndColour : public Printing {
       if (pick) pick(dlg);
       gui::ClickModalButton(pick ? "OK" : "Abbrechen");
     });
-    if (then) NoteBox(then);
+    if (then) gui::NoteMessageBox(then);
     gui::ChooseMenuItem(Form1, Form1->Schrift1);
     gui::Pump(20);
   }

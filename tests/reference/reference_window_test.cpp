@@ -41,8 +41,7 @@ class ReferenceWindow : public ::testing::Test {
   void SetUp() override {
     // The program directory may hold files of an earlier test of this process.
     for (const char* name : {"befehl.Dat", "Befehl.Dat", "Qbefehl.dat"}) std::remove((gui::ProgramDirHost() + "/" + name).c_str());
-    gui::UseTestProgramDir();
-    gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+    gui::UseTestProgramDirWithoutTips();
     CreateQuinvelWindows();
     Form2->Show();
     gui::Focus(Form2->ListBox1);

@@ -67,6 +67,11 @@ std::string ProgramDirHost() { return TestDir() + "/prog"; }
 
 void UseTestProgramDir() { SetProgramFileName(HostToDos(ProgramDirHost() + "/QUINVEL.EXE")); }
 
+void UseTestProgramDirWithoutTips() {
+  UseTestProgramDir();
+  WriteFile(ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+}
+
 void WriteFile(const std::string& hostPath, const std::string& bytes) {
   std::ofstream f(hostPath, std::ios::binary | std::ios::trunc);
   f << bytes;
@@ -397,4 +402,40 @@ std::string TabCaptions(TControl* notebook) {
   for (int i = 0; tabs && i < tabs->count(); ++i) out += (i ? "|" : "") + FromQ(tabs->tabText(i));
   return out;
 }
+}  // namespace gui
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <memory>
+
+namespace gui {
+void NoteMessageBox(MessageBoxSeen* box) {
+  OnNextModal([box](const std::string& title) {
+    box->seen = true;
+    box->title = title;
+    box->text = ModalText();
+    ClickModalButton("&OK");
+  });
+}
+
+QTimer* NewModalWatchdog() {
+  auto* timer = new QTimer;
+  auto since = std::make_shared<QElapsedTimer>();
+  auto seen = std::make_shared<QPointer<QWidget>>();
+  QObject::connect(timer, &QTimer::timeout, [since, seen] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != *seen) {
+      *seen = modal;
+      since->start();
+      return;
+    }
+    if (!modal || since->elapsed() < 5000) return;
+    ADD_FAILURE() << "nothing answered the window \"" << FromQ(modal->windowTitle()) << "\"";
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
+  });
+  timer->start(250);
+  return timer;
+}
+
+void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
 }  // namespace gui

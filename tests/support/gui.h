@@ -13,6 +13,8 @@ std::string TestDir();
 std::string ProgramDirHost();
 // Lets the running program believe its file is prog/QUINVEL.EXE of the test folder.
 void UseTestProgramDir();
+// The same, with a settings file there that keeps the tips of the day from opening at start.
+void UseTestProgramDirWithoutTips();
 // Writes a file (host path) with exactly these bytes.
 void WriteFile(const std::string& hostPath, const std::string& bytes);
 std::string ReadFile(const std::string& hostPath);
@@ -99,4 +101,19 @@ namespace gui {
 // shown, joined by "|".
 void ClickTab(TControl* notebook, int index);
 std::string TabCaptions(TControl* notebook);
+}  // namespace gui
+
+class QTimer;
+namespace gui {
+// What a message box showed; NoteMessageBox answers the next one with "&OK" and writes it down.
+struct MessageBoxSeen {
+  std::string title, text;
+  bool seen = false;
+};
+void NoteMessageBox(MessageBoxSeen* box);
+// A timer that fails the test and rejects a modal window nothing has answered for 5 s, instead of
+// letting the test hang; the caller deletes it.
+QTimer* NewModalWatchdog();
+// Runs f from the event loop, so that a window that f's click opens meets its own answer.
+void Later(std::function<void()> f);
 }  // namespace gui

@@ -14,8 +14,7 @@
 class WizardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui::UseTestProgramDir();
-    gui::WriteFile(gui::ProgramDirHost() + "/QUINVEL.INI", "[Main]\r\nShowTips=0\r\n");
+    gui::UseTestProgramDirWithoutTips();
     SetWinHelpHandler([this](HWND, const std::string&, UINT command, long data) {
       if (command == HELP_CONTEXT) helpContexts.push_back(data);
       return 1;
