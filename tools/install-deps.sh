@@ -9,6 +9,8 @@ packages=(
   dosbox nasm
   at-spi2-core python3-pyatspi dbus dbus-x11 poppler-utils
   fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n desktop-file-utils
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
