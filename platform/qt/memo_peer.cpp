@@ -20,65 +20,43 @@
 #include <algorithm>
 
 #include "platform/vcl/forms.h"
+#include "platform/win/codepage.h"
 #include "platform/win/text.h"
 
 namespace {
-// Windows-1252 both ways, as tables built from the platform's own conversion.
-struct CodePage {
-  char16_t toUnicode[256];
-  std::vector<char> fromUnicode = std::vector<char>(0x10000, 0);
-};
-
-const CodePage& Cp1252() {
-  static const CodePage cp = [] {
-    CodePage c;
-    for (int b = 255; b >= 0; --b) {
-      std::u16string u = AnsiToUtf16(std::string(1, char(b)));
-      c.toUnicode[b] = u.empty() ? char16_t(b) : u[0];
-      c.fromUnicode[c.toUnicode[b]] = char(b);
-    }
-    return c;
-  }();
-  return cp;
-}
-
-// Document text of a Windows-1252 text: CR LF, a lone CR and a lone LF each become a break.
+// Document text of a Windows-1252 text whose line breaks are CR LF, as the memo hands it over:
+// each CR LF becomes one block break.
 QString ToDocText(const std::string& text) {
-  const CodePage& cp = Cp1252();
   QString q(qsizetype(text.size()), Qt::Uninitialized);
   QChar* out = q.data();
   qsizetype n = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') {
-      out[n++] = QChar(u'\n');
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out[n++] = QChar(cp.toUnicode[c]);
-    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out[n++] = QChar(Cp1252ToUnicode(c));
   }
   q.truncate(n);
   return q;
 }
 
-// Windows-1252 of a Qt text; block separators become CR LF, other characters without a
-// Windows-1252 form '?'.
-std::string AnsiOf(const QString& q) {
-  const CodePage& cp = Cp1252();
-  std::string out;
-  out.resize(std::size_t(q.size()) * 2);
-  std::size_t n = 0;
+// Appends the Windows-1252 form of a Qt text, one byte for each character (so offsets stay
+// those of the document); block separators become CR LF, characters without a 1252 form '?'.
+void AppendAnsi(QStringView q, std::string* out) {
   for (QChar c : q) {
     char16_t u = c.unicode();
     if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
-      out[n++] = '\r';
-      out[n++] = '\n';
+      *out += "\r\n";
       continue;
     }
-    char b = cp.fromUnicode[u];
-    out[n++] = b || !u ? b : '?';
+    int b = UnicodeToCp1252(u);
+    *out += b < 0 ? '?' : char(b);
   }
-  out.resize(n);
+}
+
+std::string AnsiOf(QStringView q) {
+  std::string out;
+  out.reserve(std::size_t(q.size()));
+  AppendAnsi(q, &out);
   return out;
 }
 
@@ -133,7 +111,7 @@ void DisplayLines::Refresh() {
   QFontMetricsF metrics(k.font, edit_->viewport());
   maxAdvance_ = 0;
   for (int b = 0x20; b < 0x100; ++b) {
-    QChar c(Cp1252().toUnicode[b]);
+    QChar c(Cp1252ToUnicode((unsigned char)b));
     if (c.unicode() >= 0x7F && c.unicode() < 0xA0) continue;
     maxAdvance_ = std::max(maxAdvance_, metrics.horizontalAdvance(c));
   }
@@ -763,7 +741,7 @@ QString QtMemoPeer::RoomFor(const QString& text) const {
 
 void QtMemoPeer::TypeText(const QString& text) {
   if (memo_->ReadOnly()) return;
-  std::string typed = AnsiOf(text);
+  std::string typed = WithCrLf(AnsiOf(text));
   // ES_OEMCONVERT: what has no form in the OEM code page does not stay as typed.
   if (oemConvert_) typed = OemToAnsi(AnsiToOem(typed));
   QString fit = RoomFor(ToDocText(typed));
@@ -774,7 +752,7 @@ void QtMemoPeer::TypeText(const QString& text) {
 
 void QtMemoPeer::InsertMime(const QString& text) {
   if (memo_->ReadOnly()) return;
-  QString fit = RoomFor(ToDocText(AnsiOf(text)));
+  QString fit = RoomFor(ToDocText(WithCrLf(AnsiOf(text))));
   QTextCursor c = edit()->textCursor();
   Edit(c.selectionStart(), c.selectionEnd(), fit, kOther);
 }

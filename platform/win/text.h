@@ -17,6 +17,9 @@ std::string Utf16ToAnsi(const std::u16string& text);
 std::string AnsiToOem(const std::string& text);
 std::string OemToAnsi(const std::string& text);
 
+// The text with every line break as CR LF: a CR LF, a lone CR and a lone LF each become CR LF.
+std::string WithCrLf(std::string text);
+
 constexpr std::size_t kMaxText = 255;
 std::string Cut(const std::string& s, std::size_t limit = kMaxText);
 // Joins the parts and cuts the result at 255 characters, as a short string would.
