@@ -470,7 +470,17 @@ int QtMemoPeer::ToPos(int offset) const {
   return std::min(offset - lo, block.position() + block.length() - 1);
 }
 
-std::string QtMemoPeer::GetText() const { return AnsiOf(doc()->toRawText()); }
+// One pass over the blocks into a string that also has room for a final line break, so that
+// saving a text makes no copy of it beyond this one.
+std::string QtMemoPeer::GetText() const {
+  std::string text;
+  text.reserve(std::size_t(TextLength()) + 2);
+  for (QTextBlock block = doc()->begin(); block.isValid(); block = block.next()) {
+    if (block != doc()->begin()) text += "\r\n";
+    AppendAnsi(block.text(), &text);
+  }
+  return text;
+}
 
 int QtMemoPeer::TextLength() const { return doc()->characterCount() - 1 + doc()->blockCount() - 1; }
 

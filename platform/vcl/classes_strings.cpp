@@ -138,9 +138,9 @@ void TStrings::LoadFromFile(const std::string& dosName) {
   SetLines(lines);
 }
 
-void TStrings::SaveToFile(const std::string& dosName) const {
-  std::string bytes;
-  for (const std::string& l : GetLines()) bytes += l + "\r\n";
+void TStrings::SaveToFile(const std::string& dosName) const { WriteDocument(dosName, Text()); }
+
+void TStrings::WriteDocument(const std::string& dosName, const std::string& bytes) {
   if (!WriteFileReplacing(DosToHost(dosName), bytes)) throw EFCreateError(FmtStr(SFCreateError(), dosName));
 }
 

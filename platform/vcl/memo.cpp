@@ -147,6 +147,14 @@ void TMemoStrings::LoadFromFile(const std::string& dosName) {
   memo_->SetEditText(std::move(text));
 }
 
+// The text's line breaks are all CR LF already: only the last line may still need one.
+void TMemoStrings::SaveToFile(const std::string& dosName) const {
+  std::string text = memo_->GetText();
+  bool ended = text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
+  if (!text.empty() && !ended) text += "\r\n";
+  WriteDocument(dosName, text);
+}
+
 void TMemoStrings::SetLines(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const std::string& l : lines) size += l.size() + 2;
