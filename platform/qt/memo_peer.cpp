@@ -33,7 +33,7 @@ QString ToDocText(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out[n++] = QChar(Cp1252ToUnicode(c));
+    out[n++] = QChar(c < 0x80 || c >= 0xA0 ? char16_t(c) : Cp1252ToUnicode(c));
   }
   q.truncate(n);
   return q;
@@ -42,14 +42,21 @@ QString ToDocText(const std::string& text) {
 // Appends the Windows-1252 form of a Qt text, one byte for each character (so offsets stay
 // those of the document); block separators become CR LF, characters without a 1252 form '?'.
 void AppendAnsi(QStringView q, std::string* out) {
+  std::size_t at = out->size();
+  out->resize(at + std::size_t(q.size()));
+  char* p = out->data() + at;
   for (QChar c : q) {
     char16_t u = c.unicode();
     if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
-      *out += "\r\n";
+      at = std::size_t(p - out->data());
+      out->resize(out->size() + 1);
+      p = out->data() + at;
+      *p++ = '\r';
+      *p++ = '\n';
       continue;
     }
-    int b = UnicodeToCp1252(u);
-    *out += b < 0 ? '?' : char(b);
+    int b = u < 0x80 || (u >= 0xA0 && u < 0x100) ? int(u) : UnicodeToCp1252(u);
+    *p++ = b < 0 ? '?' : char(b);
   }
 }
 
@@ -108,6 +115,9 @@ void DisplayLines::Refresh() {
   if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
     extra = QFontMetrics(k.font).horizontalAdvance(QChar(0x21B5));
   available_ = k.width - 2 * k.margin - extra;
+  tabStop_ = k.tabStop > 0 ? k.tabStop : 80;
+  // The advance of every character below U+0100; other characters count as the widest of all
+  // Windows-1252 characters, controls as unknown (the block is laid out).
   QFontMetricsF metrics(k.font, edit_->viewport());
   maxAdvance_ = 0;
   for (int b = 0x20; b < 0x100; ++b) {
@@ -115,6 +125,8 @@ void DisplayLines::Refresh() {
     if (c.unicode() >= 0x7F && c.unicode() < 0xA0) continue;
     maxAdvance_ = std::max(maxAdvance_, metrics.horizontalAdvance(c));
   }
+  for (int u = 0; u < 0x100; ++u)
+    advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
   Reset();
 }
 
@@ -148,23 +160,23 @@ void DisplayLines::Changed(int from, int charsAdded) {
 }
 
 // The lines of one block at the current width, exactly as the document layout will find them.
+// A block that is surely narrower than the line needs no layout: the sum of its characters'
+// advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
+// pixel a character to spare for kerning and rounding, still fits.
 int DisplayLines::Count(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
-  // A block that is surely narrower than the line needs no layout: every character is at most
-  // the widest one, a tab at most a tab stop; two characters of slack cover kerning and bearings.
-  QString text = block.text();
-  int tabs = 0;
-  bool plain = true;
+  const qreal spare = 2 * maxAdvance_;
+  if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
+  const QString text = block.text();
+  qreal width = spare + length * 0.25;
   for (QChar c : text) {
     char16_t u = c.unicode();
-    if (u == u'\t') ++tabs;
-    else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) plain = false;
+    qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
+    width += a < 0 ? available_ : a;
+    if (width > available_) break;
   }
-  qreal tabStop = key_.tabStop > 0 ? key_.tabStop : 80;
-  if (plain && (length - tabs + 2) * maxAdvance_ + tabs * tabStop <= available_) return 1;
-  QTextLayout* shown = block.layout();
-  if (shown->lineCount() > 0) return shown->lineCount();
+  if (width <= available_) return 1;
   QTextLayout layout(block);
   layout.setTextOption(edit_->document()->defaultTextOption());
   layout.beginLayout();
@@ -227,9 +239,12 @@ bool DisplayLines::MeasureFor(qint64 budgetNs) {
   return !dirty_.empty();
 }
 
-// The view takes the new line counts for its scroll bar and keeps its top line.
+// The view takes the new line counts for its scroll bar and keeps its top line: once, when every
+// block is counted, rather than after every slice.
 void DisplayLines::Done(bool changed) {
-  if (!changed) return;
+  changed_ |= changed;
+  if (!changed_ || !dirty_.empty()) return;
+  changed_ = false;
   QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
   emit layout->documentSizeChanged(layout->documentSize());
 }
@@ -470,14 +485,18 @@ int QtMemoPeer::ToPos(int offset) const {
   return std::min(offset - lo, block.position() + block.length() - 1);
 }
 
-// One pass over the blocks into a string that also has room for a final line break, so that
-// saving a text makes no copy of it beyond this one.
+// One pass over the document, a piece at a time, into a string that also has room for a final
+// line break, so that saving a text makes no copy of it beyond this one.
 std::string QtMemoPeer::GetText() const {
+  constexpr int kPiece = 1 << 16;
   std::string text;
   text.reserve(std::size_t(TextLength()) + 2);
-  for (QTextBlock block = doc()->begin(); block.isValid(); block = block.next()) {
-    if (block != doc()->begin()) text += "\r\n";
-    AppendAnsi(block.text(), &text);
+  QTextCursor c(doc());
+  int end = doc()->characterCount() - 1;
+  for (int from = 0; from < end; from += kPiece) {
+    c.setPosition(from);
+    c.setPosition(std::min(end, from + kPiece), QTextCursor::KeepAnchor);
+    AppendAnsi(c.selectedText(), &text);
   }
   return text;
 }
