@@ -228,12 +228,6 @@ Pair Find(const Editor& e, Bare& bare) {
   TSMemo* memo = e.form->memo1;
   memo->SetSelStart(0);
   e.form->FindDialog1->FindText = kFound;
-  if (getenv("BENCH_PARTS")) {
-    std::string t;
-    double g = Time([&] { t = memo->GetText(); });
-    double f = Time([&] { t.find("zzzz"); });
-    std::printf("  parts: GetText %.1f ms, find %.1f ms\n", g, f);
-  }
   std::vector<double> ed, floor;
   int last = -1;
   bool moved = true;
