@@ -32,7 +32,12 @@ std::string GetSystemDirectory();   // "C:\WINDOWS\SYSTEM"
 // renamed over it, keeping an existing file's permission bits. On any failure the temporary file is
 // removed, the target is left as it was and the result is false. A read-only target is refused.
 bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes);
-// Reads a whole host file; false when it cannot be opened or read.
+// How reading a file ended. Only regular files are read: a named pipe, a device or a directory is
+// refused without waiting or reading from it.
+enum class FileRead { Ok, Missing, NotRegular, TooLarge, Failed };
+// Reads a whole regular host file of at most limit bytes.
+FileRead ReadRegularFile(const std::string& hostPath, std::string* bytes, std::size_t limit);
+// The same without a limit; false for anything but Ok.
 bool ReadHostFile(const std::string& hostPath, std::string* bytes);
 // Makes the platform's file writes fail as a full disk would whenever fault(bytes written so far)
 // returns true; nullptr removes it.
