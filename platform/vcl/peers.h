@@ -121,7 +121,7 @@ std::unique_ptr<MenuPeer> CreateMenuPeer(TMenu* menu);
 // Ends the application's message loop.
 void QuitMessageLoop();
 // Drops the messages posted to a window that is going away.
-void ForgetPostedMessages(TWinControl* wnd);
+void ForgetPostedMessages(HWND wnd);
 
 // The list box (platform/vcl/listbox.h). Items are Windows-1252 texts; the peer reports the user's
 // selections to TListBox::UserSelected.

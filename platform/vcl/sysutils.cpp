@@ -128,9 +128,9 @@ std::string LowerCase(const std::string& s) {
   return out;
 }
 
-std::string TrimLeft(const std::string& s) { return TrimBlanksLeft(s); }
-std::string TrimRight(const std::string& s) { return TrimBlanksRight(s); }
-std::string Trim(const std::string& s) { return TrimBlanks(s); }
+std::string TrimLeft(const std::string& s) { return TrimWhiteLeft(s); }
+std::string TrimRight(const std::string& s) { return TrimWhiteRight(s); }
+std::string Trim(const std::string& s) { return TrimWhite(s); }
 
 // ---- DOS file names
 

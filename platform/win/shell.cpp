@@ -124,10 +124,10 @@ HINSTANCE OpenDocument(const std::string& host, const std::string& dosDir, const
     std::string base = dos.substr(0, DosExtensionStart(dos));
     std::string line;
     for (char c : assoc) line += c == '^' ? base : std::string(1, c);
-    line = TrimBlanks(line);
+    line = TrimWhite(line);
     std::size_t blank = line.find(' ');
     std::string program = line.substr(0, blank);
-    std::string params = blank == std::string::npos ? "" : TrimBlanks(line.substr(blank + 1));
+    std::string params = blank == std::string::npos ? "" : TrimWhite(line.substr(blank + 1));
     std::string found = FindProgram(program, dosDir);
     if (found.empty()) return SE_ERR_FNF;
     if (Classify(found) != Kind::Host) return SE_ERR_NOASSOC;
@@ -297,7 +297,7 @@ std::vector<std::string> SplitParameters(const std::string& params) {
 }
 
 std::string FindProgram(const std::string& file, const std::string& dosDir) {
-  if (TrimBlanks(file).empty()) return "";
+  if (TrimWhite(file).empty()) return "";
   if (!HasDirPart(file)) return SearchDirs(file, dosDir);
   std::string path = IsRelative(file) && !dosDir.empty() ? WithBackslash(dosDir) + file : file;
   for (const std::string& form : NameForms(path)) {

@@ -169,16 +169,16 @@ namespace {
 bool Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 }  // namespace
 
-std::string TrimBlanksLeft(const std::string& s) {
+std::string TrimWhiteLeft(const std::string& s) {
   std::size_t i = 0;
   while (i < s.size() && Blank(s[i])) ++i;
   return s.substr(i);
 }
 
-std::string TrimBlanksRight(const std::string& s) {
+std::string TrimWhiteRight(const std::string& s) {
   std::size_t n = s.size();
   while (n > 0 && Blank(s[n - 1])) --n;
   return s.substr(0, n);
 }
 
-std::string TrimBlanks(const std::string& s) { return TrimBlanksRight(TrimBlanksLeft(s)); }
+std::string TrimWhite(const std::string& s) { return TrimWhiteRight(TrimWhiteLeft(s)); }

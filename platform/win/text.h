@@ -25,9 +25,9 @@ std::string Concat(std::initializer_list<std::string> parts);
 // Case over the 1252 letters (ä/Ä, š/Š, ÿ/Ÿ ...); ß and µ have no upper-case form.
 // Without the characters up to and including the blank (control characters too) at the start, at
 // the end, or at both ends.
-std::string TrimBlanksLeft(const std::string& s);
-std::string TrimBlanksRight(const std::string& s);
-std::string TrimBlanks(const std::string& s);
+std::string TrimWhiteLeft(const std::string& s);
+std::string TrimWhiteRight(const std::string& s);
+std::string TrimWhite(const std::string& s);
 
 char AnsiUpperChar(char c);
 char AnsiLowerChar(char c);
