@@ -141,8 +141,9 @@ class ListBoxPeer : public virtual ControlPeer {
 std::unique_ptr<ListBoxPeer> CreateListBoxPeer(TListBox* listBox);
 
 // Buttons, edit fields, combo boxes, check boxes and group boxes on native widgets
-// (platform/vcl/buttons.h, stdctrls2.h, spin.h). The widgets report the user's actions to their
-// controls: Click, SetText for typed text, UserTyped/UserChose, UserClicked, Step.
+// (platform/vcl/buttons.h, stdctrls_edit.h, stdctrls_button.h, spin.h). The widgets report the
+// user's actions to their controls: Click, SetText for typed text, UserTyped/UserChose,
+// UserClicked, Step.
 class TButton;
 class TEdit;
 class TSpinEdit;
