@@ -1,7 +1,7 @@
 // The installation run: the file set copied with the gauge moving, then the Program Manager group.
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/filestream.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/drives.h"
 #include "platform/win/text.h"
 #include "setup/backdrop.h"
 #include "setup/install.h"
@@ -35,12 +35,13 @@ std::string Command(const std::string& name, std::initializer_list<std::string> 
 }
 }  // namespace
 
+// Windows replaced the target in place, so a failed copy left a cut file; here the new file takes
+// the old one's place only when it is whole, and only a regular file is copied.
 void CopyInstallFile(const std::string& sourcePath, const std::string& targetPath) {
   std::string dir = ExtractFilePath(targetPath);
   if (!DirectoryExists(dir)) ForceDirectories(dir);
-  TFileStream from(sourcePath, fmOpenRead);
-  TFileStream to(targetPath, fmCreate);
-  to.CopyFrom(from, from.Size());
+  if (!CopyFileReplacing(DosToHost(sourcePath), DosToHost(targetPath)))
+    throw EFCreateError(FmtStr(SFCreateError(), targetPath));
 }
 
 // While the run lets the message loop work, a second press of the button does nothing, and a

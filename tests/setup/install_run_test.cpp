@@ -1,9 +1,13 @@
 // The installation run through the install window's button: the file set copied from a medium of
 // our own, the error box of a failed copy, the group question and the Program Manager commands.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTimer>
+#include <filesystem>
+#include <set>
 #include <utility>
 
 #include "platform/win/progman.h"
@@ -130,15 +134,20 @@ TEST_F(InstallRun, TheMediumsHelpViewerGoesIntoTheWindowsDirectory) {
 
 struct MissingCase {
   const char* missing;
+  bool pipe;                // a named pipe in the file's place
   int gauge;                // when the copy stopped
   int copied;               // files of the set in the target before it stopped
 };
 
 class MissingFile : public InstallRun, public ::testing::WithParamInterface<MissingCase> {};
 
+// A named pipe without a writer is not waited for: it is not a file to copy.
 TEST_P(MissingFile, StopsTheCopyShowsOnlyTheCopyErrorAndEnds) {
   const MissingCase& c = GetParam();
   WriteMedium(c.missing);
+  if (c.pipe) {
+    ASSERT_EQ(mkfifo((sourceHost + "/" + c.missing).c_str(), 0644), 0);
+  }
   std::vector<Seen> seen = Install("C:\\QUINVEL\\", {"&OK"});
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].title, "Fehler");
@@ -155,10 +164,93 @@ TEST_P(MissingFile, StopsTheCopyShowsOnlyTheCopyErrorAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingFile,
-                         ::testing::Values(MissingCase{"QUINVEL.EXE", 6, 0}, MissingCase{"morva.hlp", 30, 4},
-                                           MissingCase{"demo.bat", 42, 6}),
+                         ::testing::Values(MissingCase{"QUINVEL.EXE", false, 6, 0},
+                                           MissingCase{"morva.hlp", false, 30, 4},
+                                           MissingCase{"demo.bat", false, 42, 6},
+                                           MissingCase{"QUINVEL.INI", true, 12, 1}),
                          [](const auto& info) {
                            std::string n = info.param.missing;
+                           return n.substr(0, n.find('.')) + (info.param.pipe ? "Pipe" : "");
+                         });
+
+// The process may write no file beyond limit bytes while it lives; a longer write fails (EFBIG)
+// as on a full disk instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit old_;
+};
+
+struct FailCase {
+  const char* big;  // the medium's file that cannot be written whole
+  int gauge;
+};
+
+class FailingReinstall : public InstallRun, public ::testing::WithParamInterface<FailCase> {};
+
+// Over a working installation, a copy that fails half-way leaves the files before it new and
+// whole, the failed one and those after it as they were, each with its mode, and no stray file.
+TEST_P(FailingReinstall, KeepsEveryFileWholeWithItsMode) {
+  const std::string big = GetParam().big;
+  WriteMedium();
+  gui::WriteFile(sourceHost + "/" + big, "#!/bin/sh\n" + std::string(256 * 1024, '#'));
+  std::string dir = Target("QUINVEL");
+  std::string sys = Target("WINDOWS/SYSTEM");
+  ForceDirectories("C:\\QUINVEL");
+  std::vector<std::string> installed;
+  for (const MediumFile& f : MediumFiles()) {
+    std::string name = f.name == std::string("befehl.Dat") ? "Befehl.Dat"
+                       : f.name == std::string("ctl3dv2.Dll") ? "ctl3dv2.dll" : f.name;
+    std::string path = (name == "ctl3dv2.dll" ? sys : dir) + "/" + name;
+    gui::WriteFile(path, "alt: " + name);
+    chmod(path.c_str(), name == "QUINVEL.EXE" ? 0755 : 0640);
+    installed.push_back(path);
+  }
+  std::vector<Seen> seen;
+  {
+    FileSizeLimit limit(64 * 1024);
+    seen = Install("C:\\QUINVEL\\", {"&OK"});
+  }
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "Fehler beim Kopieren der Dateien");
+  EXPECT_EQ(seen[0].gauge, GetParam().gauge);
+  std::vector<MediumFile> medium = MediumFiles();
+  for (std::size_t i = 0; i < installed.size(); ++i) {
+    std::string name = installed[i].substr(installed[i].find_last_of('/') + 1);
+    bool replaced = int(6 * (i + 1)) < GetParam().gauge;
+    struct stat st;
+    ASSERT_EQ(stat(installed[i].c_str(), &st), 0) << name;
+    if (replaced) {
+      EXPECT_EQ(gui::ReadFile(installed[i]), medium[i].bytes) << name;
+      EXPECT_EQ(st.st_mode & 0111, medium[i].bytes.rfind("#!", 0) == 0 ? 0111u : 0u) << name;
+    } else {
+      EXPECT_EQ(gui::ReadFile(installed[i]), "alt: " + name) << name;
+      EXPECT_EQ(st.st_mode & 07777, name == "QUINVEL.EXE" ? 0755u : 0640u) << name;
+    }
+  }
+  std::set<std::string> left;
+  for (const std::string& folder : {dir, sys})
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"QUINVEL.EXE", "QUINVEL.INI", "Befehl.Dat", "Com.Com", "morva.hlp",
+                                         "demo.bat", "ctl3dv2.dll"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailingReinstall,
+                         ::testing::Values(FailCase{"QUINVEL.EXE", 6}, FailCase{"morva.hlp", 30}),
+                         [](const auto& info) {
+                           std::string n = info.param.big;
                            return n.substr(0, n.find('.'));
                          });
 
