@@ -2,6 +2,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
+#include "platform/win/progman.h"
 #include "platform/win/text.h"
 #include "setup/backdrop.h"
 #include "setup/install.h"
@@ -23,12 +24,13 @@ const InstallFile kFileSet[] = {
     {"demo.bat", false, "demo.bat"},
 };
 
-// "[CreateGroup(%s)]" and "[AddItem(%s,%s)]" with their arguments, then CR LF.
+// "[CreateGroup(%s)]" and "[AddItem(%s,%s)]" with their arguments quoted as Program Manager
+// reads them, then CR LF.
 std::string Command(const std::string& name, std::initializer_list<std::string> args) {
   std::string text = "[" + name + "(";
   bool first = true;
   for (const std::string& a : args) {
-    text += (first ? "" : ",") + a;
+    text += (first ? "" : ",") + ProgManQuote(a);
     first = false;
   }
   return Cut(text + ")]\r\n");
@@ -83,14 +85,16 @@ bool TForm3::CopyFileSet() {
   }
 }
 
+// The items' command lines quote each path, so that a target folder with blanks or quotes
+// still names one file.
 void TForm3::CreateGroup() {
   std::string win = AddBackslash(Sys->WinPath());
   SendCommand(Command("CreateGroup", {"Morvath Tools"}), "Kann Gruppe \"Morvath Tools\" nicht erstellen");
-  SendCommand(Command("AddItem", {Concat({AddBackslash(Cut(dest->Text())), "QUINVEL.EXE"}), "Kodrane v1.10"}),
+  std::string dir = AddBackslash(Cut(dest->Text()));
+  SendCommand(Command("AddItem", {CommandLineQuote(Concat({dir, "QUINVEL.EXE"})), "Kodrane v1.10"}),
               "Fehler beim Erstellen des Icons \"Kodrane v1.10\"");
-  SendCommand(Command("AddItem", {Concat({win, "WINHELP.EXE ", AddBackslash(Cut(dest->Text())), "MORVA.HLP"}),
-                                  "Kodrane Hilfe"}),
-              "Fehler beim Erstellen des Icons \"Kodrane Hilfe\"");
+  std::string help = Concat({CommandLineQuote(Concat({win, "WINHELP.EXE"})), " ", CommandLineQuote(Concat({dir, "MORVA.HLP"}))});
+  SendCommand(Command("AddItem", {help, "Kodrane Hilfe"}), "Fehler beim Erstellen des Icons \"Kodrane Hilfe\"");
 }
 
 void TForm3::SendCommand(const std::string& command, const std::string& failure) {

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <QTimer>
 #include <filesystem>
 #include <set>
 #include <utility>
 
+#include "platform/win/drives.h"
 #include "platform/win/progman.h"
 
 #include "platform/win/text.h"
@@ -258,9 +260,9 @@ TEST_F(InstallRun, JaSendsTheThreeCommandsInOrder) {
   WriteMedium();
   Install("C:\\QUINVEL", {"&Ja"});
   EXPECT_EQ(commands, (std::vector<std::string>{
-                          "[CreateGroup(Morvath Tools)]\r\n",
-                          "[AddItem(C:\\QUINVEL\\QUINVEL.EXE,Kodrane v1.10)]\r\n",
-                          "[AddItem(C:\\WINDOWS\\WINHELP.EXE C:\\QUINVEL\\MORVA.HLP,Kodrane Hilfe)]\r\n"}));
+                          "[CreateGroup(\"Morvath Tools\")]\r\n",
+                          "[AddItem(C:\\QUINVEL\\QUINVEL.EXE,\"Kodrane v1.10\")]\r\n",
+                          "[AddItem(\"C:\\WINDOWS\\WINHELP.EXE C:\\QUINVEL\\MORVA.HLP\",\"Kodrane Hilfe\")]\r\n"}));
   EXPECT_TRUE(Application->Terminated());
 }
 
@@ -273,6 +275,18 @@ TEST_F(InstallRun, WithoutProgramManagerEachCommandShowsItsMessage) {
   EXPECT_EQ(seen[2].text, "Fehler beim Erstellen des Icons \"Kodrane v1.10\"");
   EXPECT_EQ(seen[3].text, "Fehler beim Erstellen des Icons \"Kodrane Hilfe\"");
   for (int i = 1; i < 4; ++i) EXPECT_EQ(seen[i].title, "Fehler");
+  EXPECT_TRUE(Application->Terminated());
+}
+
+// Entries the stand-in cannot write are reported as Program Manager's failures are.
+TEST_F(InstallRun, EntriesThatCannotBeWrittenShowTheirMessages) {
+  WriteMedium();
+  SetDdeService("ProgMan", [](const std::string&, const std::string& c) { return ProgManExecute(c); });
+  gui::WriteFile(gui::TestDir() + "/data/applications", "keine Mappe");
+  std::vector<Seen> seen = Install("C:\\QUINVEL\\", {"&Ja", "&OK", "&OK"});
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1].text, "Fehler beim Erstellen des Icons \"Kodrane v1.10\"");
+  EXPECT_EQ(seen[2].text, "Fehler beim Erstellen des Icons \"Kodrane Hilfe\"");
   EXPECT_TRUE(Application->Terminated());
 }
 
@@ -297,3 +311,142 @@ TEST_F(InstallRun, TheStandInMakesAMenuWithBothEntries) {
   EXPECT_NE(menu.find("<Name>Morvath Tools</Name>"), std::string::npos) << menu;
   EXPECT_NE(menu.find("<Category>X-kodrane-morvath-tools</Category>"), std::string::npos) << menu;
 }
+
+namespace {
+// The value of key in a desktop entry's text.
+std::string EntryValue(const std::string& entry, const std::string& key) {
+  std::size_t at = entry.find("\n" + key + "=");
+  if (at == std::string::npos) return "";
+  at += key.size() + 2;
+  return entry.substr(at, entry.find('\n', at) - at);
+}
+
+// A string value with its escapes undone.
+std::string Unescaped(const std::string& value) {
+  std::string s;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    char c = value[i];
+    if (c == '\\' && i + 1 < value.size()) {
+      char n = value[++i];
+      c = n == 's' ? ' ' : n == 'n' ? '\n' : n == 't' ? '\t' : n == 'r' ? '\r' : n;
+    }
+    s += c;
+  }
+  return s;
+}
+
+// An Exec value read as the desktop reads it: the string escapes undone, then the words split at
+// blanks, where a word in double quotes has \" \` \$ \\ undone, and %% is %.
+std::vector<std::string> ExecWords(const std::string& value) {
+  std::string s = Unescaped(value);
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '%' && i + 1 < s.size() && s[i + 1] == '%') ++i;
+    else if (quoted && c == '\\' && i + 1 < s.size() && std::string("\"`$\\").find(s[i + 1]) != std::string::npos) c = s[++i];
+    else if (c == '"') {
+      quoted = !quoted;
+      any = true;
+      continue;
+    } else if (c == ' ' && !quoted) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+      continue;
+    }
+    word += c;
+    any = true;
+  }
+  EXPECT_FALSE(quoted) << value;
+  if (any) words.push_back(word);
+  return words;
+}
+
+// Runs program with args in folder (the current one when empty); its exit status and what it
+// printed.
+int RunTool(const QString& program, const QStringList& args, std::string* output, const std::string& folder = "") {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  if (!folder.empty()) process.setWorkingDirectory(QString::fromStdString(folder));
+  process.start(program, args);
+  if (!process.waitForFinished(20000)) return -1;
+  *output = process.readAll().toStdString();
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// What the program of an entry recorded when it was started; "" when it did not start.
+std::string WhatItRecorded(const std::string& program) {
+  std::string file = program + ".lief";
+  for (int i = 0; i < 200 && access(file.c_str(), F_OK) != 0; ++i) usleep(25000);
+  std::string recorded;
+  ReadHostFile(file, &recorded);
+  unlink(file.c_str());
+  return recorded;
+}
+
+struct FolderCase {
+  const char* name;
+  std::string folder;  // below C:\, in capitals as the field shows it
+};
+}  // namespace
+
+class TargetFolder : public InstallRun, public ::testing::WithParamInterface<FolderCase> {};
+
+// The entries start the installed programs whatever the folder is called: each is accepted by the
+// desktop's checker, its command line names exactly the installed files, and the desktop starts
+// them through it.
+TEST_P(TargetFolder, TheMenuEntriesStartTheInstalledPrograms) {
+  WriteMedium();
+  gui::WriteFile(sourceHost + "/QUINVEL.EXE", "#!/bin/sh\npwd > \"$0.lief\"\n");
+  gui::WriteFile(sourceHost + "/WINHELP.EXE", "#!/bin/sh\nprintf %s \"$1\" > \"$0.lief\"\n");
+  chmod((sourceHost + "/WINHELP.EXE").c_str(), 0755);
+  SetDdeService("ProgMan", [](const std::string&, const std::string& c) { return ProgManExecute(c); });
+  std::string dos = "C:\\" + GetParam().folder + "\\";
+  std::vector<Seen> seen = Install(dos, {"&Ja"});
+  ASSERT_EQ(seen.size(), 1u) << seen.back().text;  // no error box after the group question
+  std::string folder = DosToHost(dos);
+  ASSERT_EQ(folder, Target(AnsiToUtf8(GetParam().folder)));
+  std::string data = gui::TestDir() + "/data";
+  struct Expected {
+    const char* file;
+    std::vector<std::string> words;
+    std::string ran;  // what the program records when it starts
+  } expected[] = {
+      {"kodrane-morvath-tools-kodrane-v1-10.desktop", {folder + "/QUINVEL.EXE"}, folder + "\n"},
+      {"kodrane-morvath-tools-kodrane-hilfe.desktop", {Target("WINDOWS/WINHELP.EXE"), AnsiToUtf8(dos) + "MORVA.HLP"},
+       AnsiToUtf8(dos) + "MORVA.HLP"}};
+  std::vector<std::string> checked = {data + "/desktop-directories/kodrane-morvath-tools.directory"};
+  for (const Expected& e : expected) {
+    std::string path = data + "/applications/" + e.file;
+    checked.push_back(path);
+    std::string entry = gui::ReadFile(path);
+    std::vector<std::string> words = ExecWords(EntryValue(entry, "Exec"));
+    ASSERT_EQ(words, e.words) << entry;
+    std::string output;
+    QStringList args;
+    for (std::size_t i = 1; i < words.size(); ++i) args << QString::fromStdString(words[i]);
+    EXPECT_EQ(RunTool(QString::fromStdString(words[0]), args, &output, Unescaped(EntryValue(entry, "Path"))), 0);
+    EXPECT_EQ(WhatItRecorded(words[0]), e.ran) << entry;
+    // GLib looks for the program before it turns %% into %, so it cannot load such an entry.
+    if (words[0].find('%') != std::string::npos) continue;
+    ASSERT_EQ(RunTool("gio", {"launch", QString::fromStdString(path)}, &output), 0) << output;
+    EXPECT_EQ(WhatItRecorded(words[0]), e.ran) << entry;
+  }
+  for (const std::string& path : checked) {
+    std::string output;
+    EXPECT_EQ(RunTool("desktop-file-validate", {QString::fromStdString(path)}, &output), 0) << output;
+    EXPECT_EQ(output.find("error"), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, TargetFolder,
+    ::testing::Values(FolderCase{"Blank", "MIT BLANK"}, FolderCase{"TwoBlanks", "ZWEI  BLANKS"},
+                      FolderCase{"Comma", "EINS,ZWEI"}, FolderCase{"Brackets", "X)]Y [(Z)"},
+                      FolderCase{"Quote", "SAG \"JA\""}, FolderCase{"QuoteFirst", "\"ZITAT"},
+                      FolderCase{"Percent", "100% %U"}, FolderCase{"Dollar", "$HOME `ID`"},
+                      FolderCase{"Umlauts", ansi("GRÜNE ÄPFEL")}),
+    [](const auto& info) { return std::string(info.param.name); });
