@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <tuple>
+
 #include "platform/vcl/dirctrls.h"
 #include "platform/vcl/filestream.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/progman.h"
@@ -178,4 +181,19 @@ TEST(ProgManSyntax, QuotedWordsComeBackWhole) {
     EXPECT_EQ(SplitCommandLine(commands[0].args[0]), (std::vector<std::string>{word, "C:\\X Y\\MORVA.HLP"})) << line;
   }
   EXPECT_EQ(SplitCommandLine("a\\\\\"b c\" \\x \"\""), (std::vector<std::string>{"a\\b c", "\\x", ""}));
+}
+
+// A client size set right after the border style changed counts the new frame.
+TEST(FormBorder, AClientSizeSetAfterTheBorderChangeCountsTheNewFrame) {
+  for (auto [style, frameWidth, frameHeight] :
+       {std::tuple<TFormBorderStyle, int, int>{bsNone, 0, 0}, {bsSingle, 2, 22}, {bsDialog, 8, 28}}) {
+    TForm form(nullptr);
+    form.SetBorderStyle(style);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    EXPECT_EQ(form.ClientWidth(), 300) << style;
+    EXPECT_EQ(form.ClientHeight(), 200) << style;
+    EXPECT_EQ(form.Width(), 300 + frameWidth) << style;
+    EXPECT_EQ(form.Height(), 200 + frameHeight) << style;
+  }
 }
