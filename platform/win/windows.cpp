@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/vcl/controls.h"
-
-LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return wnd ? wnd->Perform(msg, w, l) : 0; }
+LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return wnd ? wnd->WindowProc(msg, w, l) : 0; }
 
 int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;
