@@ -29,10 +29,6 @@
 
 namespace {
 
-void WaitUntilActive(TForm* form) {
-  for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
-}
-
 // What the browse dialog showed when it opened.
 struct Browsed {
   std::string title, fileName;
@@ -91,14 +87,14 @@ class SettingsDialog : public ::testing::Test {
   }
   void Open() {
     gui::ChooseMenuItem(Form1, Form1->Einstellungen1);
-    WaitUntilActive(Form5);
+    gui::WaitUntilActive(Form5);
   }
   // Back to the editor and again to the dialog, as a user clicks between the windows.
   void Reactivate() {
     gui::Focus(Form1->memo1);
     gui::Pump(20);
     gui::Focus(Form5->tool);
-    WaitUntilActive(Form5);
+    gui::WaitUntilActive(Form5);
   }
   void TypeInto(TEdit* field, const std::string& text) {
     gui::Focus(field);
@@ -148,7 +144,7 @@ TEST_F(SettingsDialog, OpensOnTopWithTheToolBarBoxFocusedFromTheMenuAndTheDropDo
   gui::Pump(20);
   ASSERT_FALSE(Form5->Active());
   Form1->SpeedButton4->Click();
-  WaitUntilActive(Form5);
+  gui::WaitUntilActive(Form5);
   EXPECT_TRUE(Form5->Active());
 }
 
