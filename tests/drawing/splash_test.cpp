@@ -6,7 +6,7 @@
 #include "editor/controls/splash.h"
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
-#include "tests/drawing/drawing.h"
+#include "tests/support/drawing.h"
 #include "tests/support/gui.h"
 
 void Register_quinvel_resources();
