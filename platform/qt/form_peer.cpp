@@ -155,6 +155,9 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
     flags_ = f;
     fixedSize_ = borderStyle != bsSizeable && borderStyle != bsSizeToolWin;
     ApplyFlags();
+    // Like Windows, a new border keeps the form's outer bounds and gives the client area what the
+    // new frame leaves, so a client size set next counts the new frame, not the old one.
+    SetBounds(form_->Left(), form_->Top(), form_->Width(), form_->Height());
   }
   void SetStayOnTop(bool onTop) override {
     stayOnTop_ = onTop;
