@@ -39,6 +39,8 @@ class ClientArea : public MouseWidget<> {
   TForm* form_;
 };
 
+void KeepStayOnTopAbove(const QWidget* shown);
+
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
@@ -66,6 +68,7 @@ class FormWindow : public QWidget {
     if (e->type() == QEvent::ActivationChange) {
       if (isActiveWindow()) form_->Activated();
       else form_->Deactivated();
+      if (isActiveWindow()) KeepStayOnTopAbove(this);
     }
   }
   void resizeEvent(QResizeEvent* e) override {
@@ -86,6 +89,16 @@ class FormWindow : public QWidget {
   TForm* form_;
   ClientArea* client_;
 };
+
+// Windows keeps topmost windows above all others whatever happens; X does only what it is told, and
+// without a window manager a window shown, raised or activated later lies above them. So after
+// such a window the stay-on-top windows are raised again, and a modal window above them.
+void KeepStayOnTopAbove(const QWidget* shown) {
+  if (!shown || (shown->windowFlags() & Qt::WindowStaysOnTopHint) || QApplication::activeModalWidget() == shown) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != shown && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) w->raise();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->raise();
+}
 
 class QtFormPeer : public QtControlPeer, public FormPeer {
  public:
@@ -164,6 +177,7 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
       window()->raise();
       window()->activateWindow();
     }
+    KeepStayOnTopAbove(window());
   }
   // Like Windows, the window that was active before a modal window gets the focus back.
   void HideWindow() override {
@@ -194,7 +208,10 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   void SetIcon(const TBitmap* icon) override {
     if (icon && icon->image()) window()->setWindowIcon(QIcon(QPixmap::fromImage(icon->image()->image)));
   }
-  void Maximize() override { window()->showMaximized(); }
+  void Maximize() override {
+    window()->showMaximized();
+    KeepStayOnTopAbove(window());
+  }
 
  private:
   void ApplyFlags() {
