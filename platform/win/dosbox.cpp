@@ -198,5 +198,5 @@ HINSTANCE StartDosBox(DosProgram kind, const std::string& hostProgram, const std
   std::vector<std::string> argv{program};
   for (std::size_t i = 1; i < command.size(); ++i) argv.push_back(AnsiToUtf8(command[i]));
   for (const std::string& a : DosBoxArguments(kind, hostProgram, params, hostWorkDir)) argv.push_back(a);
-  return LaunchProcess({argv, hostWorkDir, showCmd});
+  return LaunchProcess({argv, hostWorkDir, showCmd, std::nullopt});
 }

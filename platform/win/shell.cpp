@@ -130,11 +130,11 @@ HINSTANCE OpenDocument(const std::string& host, const std::string& dosDir, const
     std::string found = FindProgram(program, dosDir);
     if (found.empty()) return SE_ERR_FNF;
     if (Classify(found) != Kind::Host) return SE_ERR_NOASSOC;
-    return LaunchProcess({HostArgs(found, params), hostDir, showCmd});
+    return LaunchProcess({HostArgs(found, params), hostDir, showCmd, AnsiToUtf8(params)});
   }
   std::string opener = HostOnPath("xdg-open");
   if (opener.empty()) return SE_ERR_NOASSOC;
-  return LaunchProcess({{opener, host}, hostDir, showCmd});
+  return LaunchProcess({{opener, host}, hostDir, showCmd, std::nullopt});
 }
 
 // Starts the process detached (a double fork, so no child is left to reap); a failure of chdir
@@ -145,10 +145,13 @@ HINSTANCE RealLaunch(const ProcessRequest& request) {
   for (const std::string& a : request.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::string show = "KODRANE_CMDSHOW=" + std::to_string(request.showCmd);
+  std::string line = "KODRANE_CMDLINE=" + request.commandLine.value_or("");
   std::vector<char*> envp;
   for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "KODRANE_CMDSHOW=", 16) != 0) envp.push_back(*e);
+    if (std::strncmp(*e, "KODRANE_CMDSHOW=", 16) != 0 && std::strncmp(*e, "KODRANE_CMDLINE=", 16) != 0)
+      envp.push_back(*e);
   envp.push_back(const_cast<char*>(show.c_str()));
+  if (request.commandLine) envp.push_back(const_cast<char*>(line.c_str()));
   envp.push_back(nullptr);
   std::vector<int> fds;
   if (DIR* d = opendir("/proc/self/fd")) {
@@ -323,7 +326,7 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
     return SE_ERR_FNF;
   }
   switch (Classify(host)) {
-    case Kind::Host: return LaunchProcess({HostArgs(host, params), hostDir, showCmd});
+    case Kind::Host: return LaunchProcess({HostArgs(host, params), hostDir, showCmd, AnsiToUtf8(params)});
     case Kind::Batch: return StartDosBox(DosProgram::Batch, host, params, hostDir, showCmd);
     case Kind::DosProgram: return StartDosBox(DosProgram::Program, host, params, hostDir, showCmd);
     case Kind::Pif: return StartDosBox(DosProgram::Prompt, host, "", hostDir, showCmd);

@@ -1,6 +1,7 @@
 #pragma once
 // ShellExecute: starting programs and documents the way the Windows shell does, on Linux.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,14 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
                        const std::string& dir, int showCmd);
 
 // What the platform asks the system to start: a host program with its arguments (UTF-8), its
-// working directory and the show command (given to the child as KODRANE_CMDSHOW).
+// working directory and the show command (given to the child as KODRANE_CMDSHOW). A program
+// started by ShellExecute also gets the parameter text whole as KODRANE_CMDLINE (UTF-8), the
+// command line a Windows program is given.
 struct ProcessRequest {
   std::vector<std::string> argv;
   std::string workDir;
   int showCmd = SW_SHOW;
+  std::optional<std::string> commandLine;
 };
 // Starts the process detached; returns a value above 32 when it runs, else an error code.
 using ProcessLauncher = std::function<HINSTANCE(const ProcessRequest& request)>;

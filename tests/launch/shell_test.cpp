@@ -217,8 +217,8 @@ TEST_F(Shell, TheRealLauncherStartsDetachedInTheWorkingDirectory) {
   EXPECT_EQ(gui::ReadFile(out), Real(work) + "|a b|$(touch${IFS}" + pwned + ")|3\n");
   EXPECT_NE(access(pwned.c_str(), F_OK), 0);
 
-  EXPECT_EQ(LaunchProcess({{work + "/tool"}, work + "/nodir", SW_SHOW}), SE_ERR_PNF);
-  EXPECT_EQ(LaunchProcess({{work + "/missing"}, "", SW_SHOW}), SE_ERR_FNF);
+  EXPECT_EQ(LaunchProcess({{work + "/tool"}, work + "/nodir", SW_SHOW, std::nullopt}), SE_ERR_PNF);
+  EXPECT_EQ(LaunchProcess({{work + "/missing"}, "", SW_SHOW, std::nullopt}), SE_ERR_FNF);
 }
 
 }  // namespace
