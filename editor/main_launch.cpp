@@ -27,18 +27,31 @@ bool Started(const std::string& program, const std::string& params, const std::s
 void ShowError(const std::string& text) { MessageDlg(text, mtError, mbOK, 0); }
 void ShowInfo(const std::string& text) { MessageDlg(text, mtInformation, mbOK, 0); }
 
+// A failed start of a program that exists: the shell's own reason (the DOS box is missing, a
+// folder DOS cannot take) where it has one, rather than claiming the program is not there.
+void ShowSettingError(const std::string& program) {
+  std::string reason = ShellErrorReason();
+  ShowError(!reason.empty() ? reason : Concat({"Kann ", program, ansi(kCheckSetting)}));
+}
+
+void ShowRunError(const std::string& file) {
+  std::string reason = ShellErrorReason();
+  std::string text = Concat({ansi("Fehler beim Ausführen von "), file});
+  ShowInfo(reason.empty() ? text : text + "\r\n\r\n" + reason);
+}
+
 }  // namespace
 
 void TForm1::manager1Click(TObject* Sender) {
   TIniFile ini(ProgramDirOfExe() + "quinvel.ini");
   std::string program = ini.ReadString("Tools", "Filemanager", Sys->WinPath() + "\\winfile.exe");
-  if (!Started(program, "", "", SW_SHOW)) ShowError(Concat({"Kann ", program, ansi(kCheckSetting)}));
+  if (!Started(program, "", "", SW_SHOW)) ShowSettingError(program);
 }
 
 void TForm1::Dos1Click(TObject* Sender) {
   TIniFile ini(ProgramDirByLength() + "quinvel.ini");
   std::string program = ini.ReadString("Tools", "Ms-Dos", Sys->WinPath() + "\\dosprmpt.pif");
-  if (!Started(program, "", "", SW_SHOW)) ShowError(Concat({"Kann ", program, ansi(kCheckSetting)}));
+  if (!Started(program, "", "", SW_SHOW)) ShowSettingError(program);
 }
 
 void TForm1::Hilfe2Click(TObject* Sender) {
@@ -51,8 +64,7 @@ void TForm1::Starten1Click(TObject* Sender) {
   std::string params;
   if (!InputQuery(ansi("Wollen Sie Paramter übergeben"), "Parameter:", params)) return;
   memo1->Lines().SaveToFile(ProgramDir + "~tmp.bat");
-  if (!Started("~tmp.bat", params, ProgramDir, SW_SHOW))
-    ShowInfo(Concat({ansi("Fehler beim Ausführen von "), ProgramDir, "~tmp.bat"}));
+  if (!Started("~tmp.bat", params, ProgramDir, SW_SHOW)) ShowRunError(ProgramDir + "~tmp.bat");
 }
 
 void TForm1::com2Click(TObject* Sender) {

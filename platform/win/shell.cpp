@@ -26,6 +26,7 @@ std::string HostOnPath(const std::string& name);
 namespace {
 
 ProcessLauncher g_launcher;
+std::string g_reason;
 
 std::string WithBackslash(const std::string& dir) {
   return !dir.empty() && (dir.back() == '\\' || dir.back() == ':') ? dir : dir + "\\";
@@ -311,6 +312,7 @@ std::string FindProgram(const std::string& file, const std::string& dosDir) {
 
 HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& file, const std::string& params,
                        const std::string& dir, int showCmd) {
+  g_reason.clear();
   if (operation && !SameText(operation, "open")) return SE_ERR_NOASSOC;
   EnsureWindowsPrograms();
   std::string hostDir;
@@ -340,6 +342,9 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
 HINSTANCE LaunchProcess(const ProcessRequest& request) {
   return g_launcher ? g_launcher(request) : RealLaunch(request);
 }
+
+std::string ShellErrorReason() { return g_reason; }
+void SetShellErrorReason(const std::string& reason) { g_reason = reason; }
 
 void SetProcessLauncher(ProcessLauncher launcher) { g_launcher = std::move(launcher); }
 

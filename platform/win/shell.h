@@ -31,6 +31,12 @@ enum : HINSTANCE {
 HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& file, const std::string& params,
                        const std::string& dir, int showCmd);
 
+// Why the last ShellExecute failed where its code cannot say it (the DOS box is missing, a name
+// cannot be given to DOS, ...): a German text (Windows-1252); "" when it started or its code says
+// all. The platform's parts behind ShellExecute set it.
+std::string ShellErrorReason();
+void SetShellErrorReason(const std::string& reason);
+
 // What the platform asks the system to start: a host program with its arguments (UTF-8), its
 // working directory and the show command (given to the child as KODRANE_CMDSHOW). A program
 // started by ShellExecute also gets the parameter text whole as KODRANE_CMDLINE (UTF-8), the

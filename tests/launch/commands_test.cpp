@@ -9,6 +9,7 @@
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
 #include "platform/vcl/forms.h"
+#include "platform/win/dosbox.h"
 #include "platform/win/drives.h"
 #include "platform/win/help.h"
 #include "platform/win/profile.h"
@@ -85,8 +86,8 @@ TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
   EXPECT_EQ(title, ansi("Wollen Sie Paramter übergeben"));
   ASSERT_TRUE(launch::WaitForFile(record));
   std::vector<std::string> seen = launch::ReadLines(record);
-  // The DOS box runs in the program directory and gets the parameters whole, as DOS will split them.
-  EXPECT_EQ(seen[0], Real(prog));
+  // The DOS box starts in its folder of links and gets the parameters whole, as DOS will split them.
+  EXPECT_EQ(seen[0], Real(DosBoxFolder()));
   EXPECT_TRUE(Contains(seen, "call ~tmp.bat " + params)) << gui::ReadFile(record);
   EXPECT_EQ(seen.back(), "exit");
   EXPECT_EQ(gui::ReadFile(prog + "/~tmp.bat"), "@echo off\r\necho %1 %2\r\n");
@@ -112,14 +113,23 @@ TEST_F(Commands, CancelInTheParameterBoxWritesAndStartsNothing) {
   EXPECT_EQ(gui::ReadFile(prog + "/~tmp.bat"), "echo hallo\r\n");
 }
 
-TEST_F(Commands, RunFailuresShowTheirTexts) {
+// Without the DOS box, F2 and "MS-DOS starten" say what is missing, not that their file is.
+TEST_F(Commands, WithoutTheDosBoxRunAndMsDosSayItIsMissing) {
   WriteProfileString("DOSBox", "Command", "/no/dosbox");
+  std::string missing = ansi("Die DOS-Box fehlt: Das Programm \"/no/dosbox\" wurde nicht gefunden.");
   Box seen;
   RunWith("a", true, nullptr, &seen);
   gui::Pump(50);
   EXPECT_EQ(seen.title, "Information");
-  EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "~tmp.bat");
+  std::string failed = ansi("Fehler beim Ausführen von ") + ProgramDir + "~tmp.bat\r\n\r\n";
+  EXPECT_EQ(seen.text.substr(0, failed.size() + missing.size()), failed + missing);
   EXPECT_TRUE(Exists(prog + "/~tmp.bat"));
+  seen = Box();
+  NoteBox(&seen);
+  launch::Choose(Form1->Dos1);
+  gui::Pump(50);
+  EXPECT_EQ(seen.title, "Fehler");
+  EXPECT_EQ(seen.text.substr(0, missing.size()), missing);
 }
 
 TEST_F(Commands, AnUnwritableTemporaryFileStopsTheRunBeforeAnyStart) {
