@@ -9,7 +9,7 @@ cd
 Echo.
 Choice /c:JN Wollen Sie das Inhaltsverzeichnis sehen
 if errorlevel 2 goto ende
-dir /o:n /p
+dir /p
 pause
 :ende
 Echo.

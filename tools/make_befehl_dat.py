@@ -13,7 +13,7 @@ MAX_BYTES = 255
 # (list entry, help text), in the order of the window's list.
 ENTRIES = [
     ("%0-%9_",
-     "Ersetzbare Parameter in Batchdateien: %0 ist der Name, unter dem die Batchdatei aufgerufen "
+     "Ersetzbare Parameter in Batch-Dateien: %0 ist der Name, unter dem die Batch-Datei aufgerufen "
      "wurde, %1 bis %9 sind die beim Aufruf angegebenen Parameter (bei KOPIE A: B: ist %1=A: und "
      "%2=B:). Weitere Parameter erreicht man mit SHIFT. %% steht für ein %."),
     (">nul",
@@ -21,7 +21,7 @@ ENTRIES = [
      "< liest die Eingabe aus einer Datei, | reicht die Ausgabe an den nächsten Befehl. NUL ist das "
      "leere Gerät: Befehl >NUL unterdrückt die Bildschirmausgabe."),
     ("@echo off_",
-     "ECHO OFF schaltet die Anzeige der Befehle einer Batchdatei ab, es erscheinen nur noch ihre "
+     "ECHO OFF schaltet die Anzeige der Befehle einer Batch-Datei ab, es erscheinen nur noch ihre "
      "Ausgaben. Das vorangestellte @ unterdrückt die Anzeige dieser Zeile selbst. Steht meist in "
      "der ersten Zeile. ECHO ON schaltet die Anzeige wieder ein."),
     ("append*",
@@ -37,9 +37,9 @@ ENTRIES = [
      "BREAK [ON|OFF]. Bei ON prüft MS-DOS auch bei Platten- und Diskettenzugriffen, bei OFF nur "
      "bei Tastatureingaben und Ausgaben an Bildschirm und Drucker. Auch in CONFIG.SYS."),
     ("call_",
-     "CALL: Ruft aus einer Batchdatei eine andere Batchdatei auf und fährt danach mit der "
+     "CALL: Ruft aus einer Batch-Datei eine andere Batch-Datei auf und fährt danach mit der "
      "nächsten Zeile fort. Syntax: CALL [Laufwerk:][Pfad]Dateiname [Parameter]. Ohne CALL kehrt "
-     "MS-DOS nach dem Ende der aufgerufenen Batchdatei nicht zurück."),
+     "MS-DOS nach dem Ende der aufgerufenen Batch-Datei nicht zurück."),
     ("chcp",
      "CHCP: Zeigt die aktive Codeseite an oder wechselt sie für alle vorbereiteten Geräte. "
      "Syntax: CHCP [nnn], z.B. CHCP 850. Möglich sind die in CONFIG.SYS vorbereiteten Codeseiten "
@@ -53,12 +53,12 @@ ENTRIES = [
      "Arbeitsspeicher. Syntax: CHKDSK [Laufwerk:][[Pfad]Dateiname] [/F] [/V]. /F behebt gefundene "
      "Fehler, /V zeigt alle Dateien an. Gründlicher prüft und repariert SCANDISK."),
     ("choice_",
-     "CHOICE: Wartet in einer Batchdatei auf eine Taste, ERRORLEVEL erhält deren Nummer. "
+     "CHOICE: Wartet in einer Batch-Datei auf eine Taste, ERRORLEVEL erhält deren Nummer. "
      "Syntax: CHOICE [/C:Tasten] [/N] [/S] [/T:Taste,Sek] [Text]. /C Tasten (sonst JN), /N "
      "ohne Tastenliste, /S mit Groß/Klein, /T Vorgabe nach Sek. Auswerten: IF ERRORLEVEL"),
     ("cls",
      "CLS: Löscht den Bildschirm, danach stehen nur noch die Eingabeaufforderung und der Cursor "
-     "oben links. Syntax: CLS (ohne Parameter). In Batchdateien oft gleich nach @ECHO OFF, damit "
+     "oben links. Syntax: CLS (ohne Parameter). In Batch-Dateien oft gleich nach @ECHO OFF, damit "
      "die Ausgaben auf einem leeren Bildschirm beginnen."),
     ("command*",
      "COMMAND: Startet eine neue Instanz des Befehlsinterpreters COMMAND.COM. Syntax: COMMAND "
@@ -85,7 +85,7 @@ ENTRIES = [
      "Syntax: DEBUG [[Laufwerk:][Pfad]Dateiname [Parameter]]. Befehle: D anzeigen, E ändern, A "
      "assemblieren, U disassemblieren, G ausführen, W schreiben, Q beenden, ? Hilfe."),
     ("defrag",
-     "DEFRAG: Ordnet die Dateien eines Datenträgers so an, dass sie zusammenhängend liegen und "
+     "DEFRAG: Ordnet die Dateien eines Datenträgers so an, daß sie zusammenhängend liegen und "
      "schneller gelesen werden. Syntax: DEFRAG [Laufwerk:] [/F|/U] [/S[:]Reihenfolge] [/B] [/H]. "
      "/F volle Optimierung, /U nur Dateien, /S Sortierung, /H auch versteckte."),
     ("del",
@@ -121,11 +121,11 @@ ENTRIES = [
      "Laufwerke, ohne Parameter als Menüprogramm. Beispiele: DRVSPACE /COMPRESS C:, DRVSPACE "
      "/INFO C:, dazu /MOUNT, /UNMOUNT, /CREATE, /SIZE, /DEFRAGMENT und /UNCOMPRESS."),
     ("echo_",
-     "ECHO: Zeigt einen Text an oder schaltet die Anzeige der Befehle einer Batchdatei ein oder "
+     "ECHO: Zeigt einen Text an oder schaltet die Anzeige der Befehle einer Batch-Datei ein oder "
      "aus. Syntax: ECHO [ON|OFF] oder ECHO [Text]. ECHO allein zeigt die Einstellung an, ECHO. "
      "gibt eine Leerzeile aus. ECHO Text >Datei schreibt den Text in eine Datei."),
     ("edit*",
-     "EDIT: Startet den MS-DOS-Editor für Textdateien wie Batchdateien oder CONFIG.SYS. Syntax: "
+     "EDIT: Startet den MS-DOS-Editor für Batch-Dateien, CONFIG.SYS u.a.. Syntax: "
      "EDIT [[Laufwerk:][Pfad]Dateiname] [/B] [/G] [/H] [/NOHI]. /B schwarzweiß, /G schnelle "
      "CGA-Ausgabe, /H größte Zeilenzahl, /NOHI ohne Hervorhebung. Braucht QBASIC.EXE."),
     ("emm386*",
@@ -161,7 +161,7 @@ ENTRIES = [
      "[/N] [/I] \"Text\" [[Laufwerk:][Pfad]Dateiname...]. /V Zeilen ohne den Text, /C nur die "
      "Anzahl, /N Zeilennummern, /I ohne Groß/Klein. Beispiel: DIR | FIND \"BAT\""),
     ("for_",
-     "FOR: Führt einen Befehl für jedes Element einer Menge aus. Syntax in Batchdateien: FOR %%V "
+     "FOR: Führt einen Befehl für jedes Element einer Menge aus. Syntax in Batch-Dateien: FOR %%V "
      "IN (Menge) DO Befehl [Parameter], an der Eingabeaufforderung %V. Die Menge darf Platzhalter "
      "enthalten. Beispiel: FOR %%D IN (*.TXT) DO TYPE %%D"),
     ("format*",
@@ -169,9 +169,9 @@ ENTRIES = [
      "[/U] [/F:Größe] [/S] [/B]. /V Datenträgername, /Q schnell, /U unbedingt (kein UNFORMAT "
      "möglich), /F Kapazität, z.B. 720 oder 1.44, /S Systemdateien. Löscht alles!"),
     ("goto_",
-     "GOTO: Springt in einer Batchdatei zu einer Marke und fährt dort fort. Syntax: GOTO Marke. "
+     "GOTO: Springt in einer Batch-Datei zu einer Marke und fährt dort fort. Syntax: GOTO Marke. "
      "Die Marke steht allein in einer Zeile mit einem Doppelpunkt davor, z.B. :ENDE. Beispiel: IF "
-     "ERRORLEVEL 2 GOTO ENDE. Fehlt die Marke, bricht die Batchdatei ab."),
+     "ERRORLEVEL 2 GOTO ENDE. Fehlt die Marke, bricht die Batch-Datei ab."),
     ("graphics*",
      "GRAPHICS: Lädt ein Programm, mit dem die Taste Druck auch Grafikbildschirme (CGA, EGA, VGA) "
      "druckt. Syntax: GRAPHICS [Druckertyp] [[Laufwerk:][Pfad]Datei] [/R] [/B] [/LCD] "
@@ -181,7 +181,7 @@ ENTRIES = [
      "Befehlen. Syntax: HELP [/B] [/G] [/H] [/NOHI] [Befehl]. Mit einem Befehl erscheint gleich "
      "dessen Thema. Braucht QBASIC.EXE. Kurzhilfe: FASTHELP oder Befehl /?"),
     ("if_",
-     "IF: Führt in Batchdateien einen Befehl nur unter einer Bedingung aus. Syntax: IF [NOT] "
+     "IF: Führt in Batch-Dateien einen Befehl nur unter einer Bedingung aus. Syntax: IF [NOT] "
      "ERRORLEVEL n Befehl, IF [NOT] Text1==Text2 Befehl, IF [NOT] EXIST Datei Befehl. ERRORLEVEL "
      "n gilt ab dem Wert n aufwärts. Beispiel: IF \"%1\"==\"\" GOTO FEHLER"),
     ("interlnk",
@@ -222,12 +222,12 @@ ENTRIES = [
      "und oberem Speicher, /D Einzelheiten, /F freie Bereiche, /P seitenweise."),
     ("memmaker",
      "MEMMAKER: Optimiert den Arbeitsspeicher, indem es CONFIG.SYS und AUTOEXEC.BAT so ändert, "
-     "dass Treiber und residente Programme in den oberen Speicher geladen werden. Syntax: "
+     "daß Treiber und residente Programme in den oberen Speicher geladen werden. Syntax: "
      "MEMMAKER [/BATCH] [/SWAP:Laufwerk] [/UNDO] [/W:n,m]. /UNDO macht alles rückgängig."),
     ("mkdir",
      "MKDIR (Kurzform MD): Legt ein neues Verzeichnis an. Syntax: MKDIR [Laufwerk:]Pfad, z.B. "
      "MKDIR C:\\SPIELE. Ein Name hat bis zu 8 Zeichen und eine Erweiterung mit bis zu 3 Zeichen. "
-     "Das übergeordnete Verzeichnis muss schon bestehen."),
+     "Das übergeordnete Verzeichnis muß schon bestehen."),
     ("mode*",
      "MODE: Stellt Geräte ein. Beispiele: MODE CO80 oder MODE CON LINES=50 (Bildschirm, braucht "
      "ANSI.SYS), MODE CON RATE=32 DELAY=1 (Tastatur), MODE COM1:9600,N,8,1 (serielle "
@@ -265,8 +265,8 @@ ENTRIES = [
      "nicht im aktuellen Verzeichnis liegen. Syntax: PATH [[Laufwerk:]Pfad[;...]], z.B. PATH "
      "C:\\DOS;C:\\WINDOWS. PATH ; löscht den Suchpfad, PATH allein zeigt ihn an."),
     ("pause_",
-     "PAUSE: Hält eine Batchdatei an, zeigt eine Meldung und wartet auf einen Tastendruck. "
-     "Syntax: PAUSE. An dieser Stelle kann man die Batchdatei mit Strg+C abbrechen. PAUSE >NUL "
+     "PAUSE: Hält eine Batch-Datei an, zeigt eine Meldung und wartet auf einen Tastendruck. "
+     "Syntax: PAUSE. An dieser Stelle kann man die Batch-Datei mit Strg+C abbrechen. PAUSE >NUL "
      "wartet ohne Meldung, ein ECHO davor kann einen eigenen Text zeigen."),
     ("power",
      "POWER: Spart auf tragbaren Rechnern Strom, wenn Programme und Geräte ruhen. Braucht "
@@ -289,7 +289,7 @@ ENTRIES = [
      "Verzeichnis darf keine Dateien (auch keine versteckten) und Unterverzeichnisse enthalten "
      "und nicht das aktuelle sein. Ganze Bäume löscht DELTREE."),
     ("rem_",
-     "REM: Leitet eine Bemerkung in einer Batchdatei oder in CONFIG.SYS ein, die nicht ausgeführt "
+     "REM: Leitet eine Bemerkung in einer Batch-Datei oder in CONFIG.SYS ein, die nicht ausgeführt "
      "wird. Syntax: REM [Text]. Bei ECHO ON erscheint die Zeile auf dem Bildschirm. Mit REM "
      "schaltet man Befehle vorübergehend ab, ohne sie zu löschen."),
     ("ren",
@@ -318,7 +318,7 @@ ENTRIES = [
      "[/CHECKONLY] [/SURFACE] [/UNDO]. /ALL alle lokalen Laufwerke, /AUTOFIX ohne Rückfrage."),
     ("set",
      "SET: Zeigt, setzt oder löscht Umgebungsvariablen. Syntax: SET [Variable=[Text]]. SET allein "
-     "zeigt alle, SET NAME=Wert setzt, SET NAME= löscht. In Batchdateien setzt %NAME% den Wert "
+     "zeigt alle, SET NAME=Wert setzt, SET NAME= löscht. In Batch-Dateien setzt %NAME% den Wert "
      "ein. Bekannte Variablen: PATH, PROMPT, TEMP, COMSPEC, DIRCMD."),
     ("setver*",
      "SETVER: Pflegt die Versionstabelle, mit der MS-DOS älteren Programmen eine andere "
@@ -329,7 +329,7 @@ ENTRIES = [
      "[/F:Platz] [/L:Sperren]. /F Speicher für Dateinamen (Vorgabe 2048 Bytes), /L Anzahl der "
      "Sperren (Vorgabe 20). Auch mit INSTALL=C:\\DOS\\SHARE.EXE in CONFIG.SYS."),
     ("shift_",
-     "SHIFT: Verschiebt in Batchdateien die ersetzbaren Parameter um eine Stelle: %1 wird zu %0, "
+     "SHIFT: Verschiebt in Batch-Dateien die ersetzbaren Parameter um eine Stelle: %1 wird zu %0, "
      "%2 zu %1 und so fort. So erreicht man mehr als neun Parameter, meist in einer Schleife mit "
      "IF und GOTO. Syntax: SHIFT (ohne Parameter)."),
     ("smartdrive*",
@@ -373,7 +373,7 @@ ENTRIES = [
      "Parameter). Hilft festzustellen, welche Befehle zur Verfügung stehen. Einem Programm eine "
      "andere Version melden kann SETVER."),
     ("verify",
-     "VERIFY: Schaltet ein oder aus, ob MS-DOS prüft, dass Daten richtig auf den Datenträger "
+     "VERIFY: Schaltet ein oder aus, ob MS-DOS prüft, daß Daten richtig auf den Datenträger "
      "geschrieben wurden. Syntax: VERIFY [ON|OFF]. VERIFY allein zeigt die Einstellung an. ON "
      "verlangsamt das Schreiben. Einzelne Kopien prüfen COPY /V und XCOPY /V."),
     ("vol",

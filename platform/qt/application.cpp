@@ -2,12 +2,14 @@
 // the dialog keys (Enter, Escape, F1), then the focused control; Alt+F4 closes the active window.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 #include <deque>
 
+#include "platform/qt/menu_peer.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -24,6 +26,9 @@ class KodraneStyle : public QProxyStyle {
                 QStyleHintReturn* ret) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return gHintPause;
     if (hint == SH_ToolTip_FallAsleepDelay) return 0;
+    // What follows a separator in a menu bar stands at its right end, where Windows puts a menu
+    // whose caption starts with a backspace.
+    if (hint == SH_DrawMenuBarSeparator) return 1;
     return QProxyStyle::styleHint(hint, option, widget, ret);
   }
 };
@@ -68,12 +73,17 @@ class KeyFilter : public QObject {
       form->CloseRequested();
       return true;
     }
+    // A selected menu bar runs the menu loop: its keys are its own, not the window's.
+    if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+      return key == VK_F10 && shift == 0 && ToggleMenuBar(active->window());
+    }
     if (form->IsShortCut(ShortCut(key, shift))) return true;
     if (form->KeyPreview && form->OnKeyDown) {
       WORD k = key;
       form->OnKeyDown(form, k, shift);
       if (k == 0) return true;
     }
+    if (key == VK_F10 && shift == 0 && ToggleMenuBar(active->window())) return true;
     if ((key == VK_RETURN || key == VK_ESCAPE || key == VK_F1) && !FocusWantsKey(QApplication::focusWidget(), key))
       return form->DialogKey(key, shift);
     return false;
@@ -155,7 +165,7 @@ BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) {
     if (gPosted.empty()) return;
     Posted p = gPosted.front();
     gPosted.pop_front();
-    if (p.wnd) Application->Guarded([&] { p.wnd->Perform(p.msg, p.w, p.l); });
+    if (p.wnd) Application->Guarded([&] { p.wnd->WindowProc(p.msg, p.w, p.l); });
   });
   return 1;
 }

@@ -1,11 +1,27 @@
 #include "platform/qt/menu_peer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
+
+namespace {
+bool RightAligned(TMenuItem* item) { return !item->Caption().empty() && item->Caption()[0] == '\b'; }
+
+// Windows draws the bar and its drop-down menus in one font, the system font, whatever font the
+// window's controls use.
+QFont MenuFont() {
+  TFont f;
+  f.SetName("System");
+  f.SetHeight(16);
+  f.SetStyle(fsBold);
+  return ToQFont(f);
+}
+}  // namespace
 
 QtMenuPeer::QtMenuPeer(TMenu* menu) : menu_(menu) {}
 
@@ -18,6 +34,7 @@ QMenuBar* QtMenuPeer::bar() {
   if (!bar_) {
     bar_ = new QMenuBar();
     bar_->setNativeMenuBar(false);
+    bar_->setFont(MenuFont());
     Rebuild();
   }
   return bar_;
@@ -36,7 +53,7 @@ QAction* QtMenuPeer::actionOf(TMenuItem* item) const {
 void QtMenuPeer::Update(TMenuItem* item) {
   QAction* action = actionOf(item);
   bool structural = !action || item->Count() != (menuOf(item) ? int(menuOf(item)->actions().size()) : 0);
-  if (structural || (item->Parent() == menu_->Items() && !item->Caption().empty() && item->Caption()[0] == '\b'))
+  if (structural || (item->Parent() == menu_->Items() && RightAligned(item)))
     Rebuild();
   else
     Apply(item, action);
@@ -56,23 +73,24 @@ void QtMenuPeer::Apply(TMenuItem* item, QAction* action) {
 }
 
 void QtMenuPeer::Fill(QWidget* target, TMenuItem* parent) {
+  bool rightStarted = false;
   for (int i = 0; i < parent->Count(); ++i) {
     TMenuItem* item = parent->Items(i);
     QAction* action;
     QWidget* where = target;
-    if (bar_ && target == bar_.data() && !item->Caption().empty() && item->Caption()[0] == '\b') {
-      if (!corner_) {
-        corner_ = new QMenuBar(bar_);
-        corner_->setNativeMenuBar(false);
-        bar_->setCornerWidget(corner_, Qt::TopRightCorner);
-      }
-      where = corner_;
+    // The bar lays out what follows its first separator at its right end (the style's hint).
+    if (bar_ && target == bar_.data() && RightAligned(item) && !rightStarted) {
+      rightStarted = true;
+      auto* gap = new QAction(where);
+      gap->setSeparator(true);
+      where->addAction(gap);
     }
     if (item->IsSeparator()) {
       action = new QAction(where);
       action->setSeparator(true);
     } else if (item->Count() > 0 || (parent == menu_->Items() && dynamic_cast<TMainMenu*>(menu_))) {
       auto* sub = new QMenu(where);
+      sub->setFont(MenuFont());
       sub->setObjectName(ToQ(item->Name()));
       menus_[item] = sub;
       action = sub->menuAction();
@@ -102,10 +120,6 @@ void QtMenuPeer::Rebuild() {
   QWidget* target = nullptr;
   if (dynamic_cast<TMainMenu*>(menu_)) {
     if (!bar_) return;
-    if (corner_) {
-      bar_->setCornerWidget(nullptr, Qt::TopRightCorner);
-      delete corner_.data();
-    }
     for (QAction* a : bar_->actions()) {
       bar_->removeAction(a);
       if (QMenu* m = a->menu()) m->deleteLater();
@@ -115,16 +129,29 @@ void QtMenuPeer::Rebuild() {
   } else {
     delete popup_.data();
     popup_ = new QMenu();
+    popup_->setFont(MenuFont());
     popup_->setObjectName(ToQ(menu_->Name()));
     target = popup_;
   }
   Fill(target, menu_->Items());
-  if (corner_) corner_->show();
 }
 
 void QtMenuPeer::Popup(int x, int y) {
   Rebuild();
   if (popup_) popup_->exec(QPoint(x, y));
+}
+
+bool ToggleMenuBar(QWidget* window) {
+  auto* bar = window ? window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!bar || !bar->isVisible()) return false;
+  // Qt's bar has no public way into its keyboard mode; it enters it on an Alt tap, which it sees
+  // as a shortcut check of Alt on its window followed by the release of Alt. (A key event of Alt
+  // reports its modifiers with Alt flipped: this one reads as Alt held.)
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : window, &release);
+  return true;
 }
 
 std::unique_ptr<MenuPeer> CreateMenuPeer(TMenu* menu) { return std::make_unique<QtMenuPeer>(menu); }

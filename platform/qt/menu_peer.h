@@ -28,8 +28,11 @@ class QtMenuPeer : public MenuPeer {
   void Apply(TMenuItem* item, QAction* action);
   TMenu* menu_;
   QPointer<QMenuBar> bar_;
-  QPointer<QMenuBar> corner_;
   QPointer<QMenu> popup_;
   std::map<TMenuItem*, QAction*> actions_;
   std::map<TMenuItem*, QMenu*> menus_;
 };
+
+// F10 in a window with a menu bar: like Windows, it selects the bar as pressing and releasing Alt
+// does (and leaves it again when the bar is selected). False when the window has no menu bar.
+bool ToggleMenuBar(QWidget* window);

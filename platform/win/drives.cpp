@@ -358,3 +358,25 @@ bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes) {
 }
 
 void SetFileWriteFault(std::function<bool(std::size_t bytesSoFar)> fault) { g_writeFault = std::move(fault); }
+
+std::string DosCurrentDirectory() {
+  char buf[4096];
+  return getcwd(buf, sizeof buf) ? HostToDos(buf) : std::string();
+}
+
+std::size_t DosDirectoryEnd(const std::string& name) {
+  std::size_t at = name.find_last_of("\\:");
+  return at == std::string::npos ? 0 : at + 1;
+}
+
+std::size_t DosExtensionStart(const std::string& name) {
+  std::size_t dot = name.find_last_of('.');
+  return dot == std::string::npos || dot < DosDirectoryEnd(name) ? name.size() : dot;
+}
+
+std::string DosDirectory(const std::string& name) {
+  std::string dir = name.substr(0, DosDirectoryEnd(name));
+  if (dir.size() > 1 && dir.back() == '\\' && dir[dir.size() - 2] != '\\' && dir[dir.size() - 2] != ':')
+    dir.pop_back();
+  return dir;
+}

@@ -19,6 +19,15 @@ std::string DosToHost(const std::string& dosPath);
 // The DOS form of a host path under the drive with the longest root that contains it; "" when no
 // drive does.
 std::string HostToDos(const std::string& hostPath);
+// The process's current directory in DOS form.
+std::string DosCurrentDirectory();
+
+// DOS names: the directory part runs up to the last backslash or colon ("C:\DIR\"), the extension
+// from the last dot after it (".BAT"); each is at the name's end when there is none.
+std::size_t DosDirectoryEnd(const std::string& name);
+std::size_t DosExtensionStart(const std::string& name);
+// The directory part without its closing backslash, but "C:\" for a root.
+std::string DosDirectory(const std::string& name);
 
 // The running program's file in DOS form; a test may name another file (an empty name restores it).
 std::string ProgramFileName();

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/vcl/controls.h"
-
-LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return wnd ? wnd->Perform(msg, w, l) : 0; }
+LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return wnd ? wnd->WindowProc(msg, w, l) : 0; }
 
 DWORD GetTickCount() {
   static const auto start = std::chrono::steady_clock::now();

@@ -6,7 +6,6 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/spin.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 #include "platform/win/text.h"
 #include "tests/support/gui.h"
 

@@ -95,7 +95,7 @@ TEST(MorvaHlp, HasTheContextsAContentsPageAndAPageForEachMenuAndWizard) {
   for (const char* title : {"Menü Datei", "Menü Bearbeiten", "Menü Einfügen", "Menü Optionen", "Menü Tools",
                             "Menü Wizard", "Menü Hilfe", "Das Kontextmenü des Editors", "Die Symbolleiste",
                             "Wizard für wichtige Befehle", "Attribute für /A:", "Attribute für /O:",
-                            "Oft benutzte Verzeichnisse"}) {
+                            "Oft genutzte Verzeichnisse"}) {
     bool found = false;
     for (const HelpTopic& t : file.topics) found = found || t.title == title;
     EXPECT_TRUE(found) << title;

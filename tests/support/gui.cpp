@@ -185,6 +185,7 @@ std::string MenuBarCaptions(TForm* form) {
   std::string out;
   for (QMenuBar* bar : peer->widget()->findChildren<QMenuBar*>())
     for (QAction* a : bar->actions()) {
+      if (a->isSeparator()) continue;
       if (!out.empty()) out += "|";
       out += FromQ(a->text());
     }
