@@ -3,6 +3,7 @@
 #include "editor/main_form.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/inifiles.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
 #include "platform/win/text.h"
 #include "shared/shared.h"
@@ -34,8 +35,7 @@ void ShowSettingError(const std::string& program) {
   ShowError(!reason.empty() ? reason : Concat({"Kann ", program, ansi(kCheckSetting)}));
 }
 
-void ShowRunError(const std::string& file) {
-  std::string reason = ShellErrorReason();
+void ShowRunError(const std::string& file, const std::string& reason = ShellErrorReason()) {
   std::string text = Concat({ansi("Fehler beim Ausführen von "), file});
   ShowInfo(reason.empty() ? text : text + "\r\n\r\n" + reason);
 }
@@ -67,12 +67,26 @@ void TForm1::Starten1Click(TObject* Sender) {
   if (!Started("~tmp.bat", params, ProgramDir, SW_SHOW)) ShowRunError(ProgramDir + "~tmp.bat");
 }
 
+// Windows would report success as soon as com.com started; here the editor waits for its end, so
+// that it never names a ~TMP.COM that was not made (an older one is removed first).
 void TForm1::com2Click(TObject* Sender) {
   memo1->Lines().SaveToFile(ProgramDir + "~tmp.bat");
-  if (Started(ProgramDir + "com.com", "~tmp.bat", ProgramDir, SW_SHOW))
+  std::string com = ProgramDir + "~TMP.COM";
+  if (FileExists(com) && !DeleteFile(com)) {
+    ShowRunError(ProgramDir + "com.com", Concat({"Kann ", com, ansi(" nicht löschen.")}));
+    return;
+  }
+  WORD started = 0;
+  try {
+    started = ShellLaunch(ProgramDir + "com.com", "~tmp.bat", ProgramDir, SW_SHOW);
+  } catch (const std::exception&) {
+  }
+  ProgramEnd end;
+  if (started > 32 && WaitForProgramEnd(started, 30000, &end) && end.exitCode == 0 && FileExists(com)) {
     ShowInfo(Concat({"\"", ProgramDir, "~TMP.COM\" erstellt"}));
-  else
-    ShowInfo(Concat({ansi("Fehler beim Ausführen von "), ProgramDir, "com.com"}));
+    return;
+  }
+  ShowRunError(ProgramDir + "com.com", started > 32 ? Trim(end.errorOutput) : ShellErrorReason());
 }
 
 void TForm1::HelponhelpClick(TObject* Sender) { Application->HelpCommand(HELP_HELPONHELP, 0); }

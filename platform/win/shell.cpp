@@ -8,7 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <map>
 #include <cstdlib>
 #include <cstring>
 
@@ -139,8 +144,85 @@ HINSTANCE OpenDocument(const std::string& host, const std::string& dosDir, const
   return LaunchProcess({{opener, host}, hostDir, showCmd, std::nullopt});
 }
 
-// Starts the process detached (a double fork, so no child is left to reap); a failure of chdir
-// or exec comes back through a pipe closed on exec.
+// The programs started here whose end can still be learnt: instance -> the pipe on which their
+// watcher reports it. Only the latest few are kept.
+std::map<HINSTANCE, int>& Watched() {
+  static std::map<HINSTANCE, int> watched;
+  return watched;
+}
+
+HINSTANCE Watch(int endFd) {
+  static HINSTANCE next = 33;
+  HINSTANCE instance = next;
+  next = next >= 0xFFFF ? 33 : next + 1;
+  std::map<HINSTANCE, int>& watched = Watched();
+  auto old = watched.find(instance);
+  if (old != watched.end()) close(old->second);
+  watched[instance] = endFd;
+  while (watched.size() > 32) {
+    auto oldest = watched.begin();
+    for (auto it = watched.begin(); it != watched.end(); ++it)
+      if (HINSTANCE(it->first - instance - 1) < HINSTANCE(oldest->first - instance - 1)) oldest = it;
+    close(oldest->second);
+    watched.erase(oldest);
+  }
+  return instance;
+}
+
+void WriteAllTo(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    size -= std::size_t(n);
+  }
+}
+
+// The watcher: runs the program as its child, passes its error output on (keeping the first
+// 4 KB), and when it has ended writes its exit code and that text to endFd.
+[[noreturn]] void RunWatched(char** argv, char** envp, const char* dir, int nullFd, int errFd, int endFd) {
+  int output[2];
+  if (pipe(output) != 0) output[0] = output[1] = -1;
+  pid_t program = fork();
+  if (program == 0) {
+    close(endFd);
+    if (nullFd >= 0) dup2(nullFd, 0);
+    if (output[1] >= 0) {
+      dup2(output[1], 2);
+      close(output[0]);
+      close(output[1]);
+    }
+    int err = 0;
+    if (dir && chdir(dir) != 0) err = -1;
+    if (!err) {
+      execve(argv[0], argv, envp);
+      err = errno;
+    }
+    WriteAllTo(errFd, reinterpret_cast<const char*>(&err), sizeof err);
+    _exit(127);
+  }
+  close(errFd);
+  if (output[1] >= 0) close(output[1]);
+  std::string text;
+  char buf[1024];
+  ssize_t n;
+  while (output[0] >= 0 && ((n = read(output[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))) {
+    if (n <= 0) continue;
+    WriteAllTo(2, buf, std::size_t(n));
+    if (text.size() < 4096) text.append(buf, std::size_t(n));
+  }
+  int status = 0, code = -1;
+  while (program > 0 && waitpid(program, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (program > 0) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  WriteAllTo(endFd, reinterpret_cast<const char*>(&code), sizeof code);
+  WriteAllTo(endFd, text.data(), std::min<std::size_t>(text.size(), 4096));
+  _exit(0);
+}
+
+// Starts the process detached (a double fork, so no child is left to reap, with a watcher that
+// learns its end); a failure of chdir or exec comes back through a pipe closed on exec.
 HINSTANCE RealLaunch(const ProcessRequest& request) {
   if (request.argv.empty()) return SE_ERR_FNF;
   std::vector<char*> argv;
@@ -162,8 +244,14 @@ HINSTANCE RealLaunch(const ProcessRequest& request) {
     closedir(d);
   }
   int nullFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  int pipeFd[2];
-  if (pipe2(pipeFd, O_CLOEXEC) != 0) {
+  int errPipe[2], endPipe[2];
+  if (pipe2(errPipe, O_CLOEXEC) != 0) {
+    if (nullFd >= 0) close(nullFd);
+    return SE_ERR_OOM;
+  }
+  if (pipe2(endPipe, O_CLOEXEC) != 0) {
+    close(errPipe[0]);
+    close(errPipe[1]);
     if (nullFd >= 0) close(nullFd);
     return SE_ERR_OOM;
   }
@@ -177,23 +265,18 @@ HINSTANCE RealLaunch(const ProcessRequest& request) {
     sigprocmask(SIG_SETMASK, &all, nullptr);
     signal(SIGPIPE, SIG_DFL);
     signal(SIGCHLD, SIG_DFL);
-    if (nullFd >= 0) dup2(nullFd, 0);
     for (int fd : fds)
-      if (fd > 2 && fd != pipeFd[1]) close(fd);
-    int err = 0;
-    if (dir && chdir(dir) != 0) err = -1;
-    if (!err) {
-      execve(argv[0], argv.data(), envp.data());
-      err = errno;
-    }
-    ssize_t ignored = write(pipeFd[1], &err, sizeof err);
-    (void)ignored;
-    _exit(127);
+      if (fd > 2 && fd != nullFd) close(fd);
+    close(errPipe[0]);
+    close(endPipe[0]);
+    RunWatched(argv.data(), envp.data(), dir, nullFd, errPipe[1], endPipe[1]);
   }
-  close(pipeFd[1]);
+  close(errPipe[1]);
+  close(endPipe[1]);
   if (nullFd >= 0) close(nullFd);
   if (child < 0) {
-    close(pipeFd[0]);
+    close(errPipe[0]);
+    close(endPipe[0]);
     return SE_ERR_OOM;
   }
   int status;
@@ -201,10 +284,11 @@ HINSTANCE RealLaunch(const ProcessRequest& request) {
   }
   int err = 0;
   ssize_t got;
-  while ((got = read(pipeFd[0], &err, sizeof err)) < 0 && errno == EINTR) {
+  while ((got = read(errPipe[0], &err, sizeof err)) < 0 && errno == EINTR) {
   }
-  close(pipeFd[0]);
-  if (got <= 0) return 33;
+  close(errPipe[0]);
+  if (got <= 0) return Watch(endPipe[0]);
+  close(endPipe[0]);
   switch (err) {
     case -1: return SE_ERR_PNF;
     case ENOENT: return SE_ERR_FNF;
@@ -342,6 +426,32 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
 
 HINSTANCE LaunchProcess(const ProcessRequest& request) {
   return g_launcher ? g_launcher(request) : RealLaunch(request);
+}
+
+bool WaitForProgramEnd(HINSTANCE instance, int timeoutMs, ProgramEnd* end) {
+  auto found = Watched().find(instance);
+  if (found == Watched().end()) return false;
+  int fd = found->second;
+  std::string bytes;
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+    pollfd p{fd, POLLIN, 0};
+    int r = poll(&p, 1, std::max(left, 0));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;  // still running: it may be asked again
+    char buf[1024];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, std::size_t(n));
+  }
+  close(fd);
+  Watched().erase(found);
+  if (bytes.size() < sizeof(int)) return false;
+  std::memcpy(&end->exitCode, bytes.data(), sizeof(int));
+  end->errorOutput = Utf8ToAnsi(bytes.substr(sizeof(int)));
+  return true;
 }
 
 std::string ShellErrorReason() { return g_reason; }

@@ -31,6 +31,17 @@ enum : HINSTANCE {
 HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& file, const std::string& params,
                        const std::string& dir, int showCmd);
 
+// How a program started by ShellExecute ended: its exit code and the start of what it wrote to
+// its error output (Windows-1252).
+struct ProgramEnd {
+  int exitCode = 0;
+  std::string errorOutput;
+};
+// Waits up to timeoutMs for the program of a ShellExecute result to end, as a Windows program
+// waits on the instance it started; true with *end once it has ended, false while it still runs or
+// for an instance the platform does not know (an end is told once).
+bool WaitForProgramEnd(HINSTANCE instance, int timeoutMs, ProgramEnd* end);
+
 // Why the last ShellExecute failed where its code cannot say it (the DOS box is missing, a name
 // cannot be given to DOS, ...): a German text (Windows-1252); "" when it started or its code says
 // all. The platform's parts behind ShellExecute set it.

@@ -147,7 +147,7 @@ TEST_F(Commands, TheComCommandStartsComComAndNamesTmpCom) {
   std::string comRecord = gui::TestDir() + "/com-record.txt";
   launch::WriteScript(prog + "/Com.Com",
                       "{ pwd; printf '%s\\n' \"$@\"; } > '" + comRecord + ".part' && mv '" + comRecord + ".part' '" +
-                          comRecord + "'\n");
+                          comRecord + "' && echo stub > ~TMP.COM\n");
   Form1->SetDocName("brief.bat");
   Form1->memo1->SetText("echo com");
   Box seen;
@@ -179,6 +179,29 @@ TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
   ASSERT_GT(com.size(), text.size() + 2);
   EXPECT_EQ(com.substr(com.size() - text.size()), text);
   EXPECT_EQ(com.substr(com.size() - text.size() - 2, 2), (std::string{char(text.size()), '\0'}));
+}
+
+// A refusal of Com.Com is shown with its reason, and the ~TMP.COM of an earlier run is gone, so
+// it cannot pass for the new one.
+TEST_F(Commands, TheComCommandReportsARefusalAndLeavesNoOldTmpCom) {
+  const char* medium = getenv("KODRANE_MEDIUM_DIR");
+  ASSERT_NE(medium, nullptr);
+  gui::WriteFile(prog + "/Com.Com", gui::ReadFile(std::string(medium) + "/Com.Com"));
+  chmod((prog + "/Com.Com").c_str(), 0755);
+  gui::WriteFile(prog + "/~tmp.com", "alt");
+  std::string line = "echo " + std::string(90, 'x') + "\r\n";
+  std::string text;
+  while (text.size() < 70000) text += line;
+  Form1->memo1->SetText(text);
+  Box seen;
+  NoteBox(&seen);
+  launch::Choose(Form1->com2);
+  gui::Pump(50);
+  EXPECT_EQ(seen.title, "Information");
+  EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "com.com\r\n\r\n" +
+                           ansi("~tmp.bat ist zu groß für eine COM-Datei."));
+  EXPECT_FALSE(Exists(prog + "/~tmp.com"));
+  EXPECT_FALSE(Exists(prog + "/~TMP.COM"));
 }
 
 TEST_F(Commands, WithoutComComTheComCommandFails) {

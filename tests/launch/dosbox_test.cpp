@@ -39,7 +39,7 @@ std::string RunComProgram(const std::string& prog, const std::string& params) {
   Form1->memo1->SetText("@echo off\r\necho %2 %1> COMOUT.TXT");
   gui::OnNextModal([](const std::string&) { gui::ClickModalButton("&OK"); });
   launch::Choose(Form1->com2);
-  if (!launch::WaitForFile(prog + "/~TMP.COM")) return "(kein ~TMP.COM)";
+  if (!launch::WaitForFile(prog + "/~TMP.COM", 60000)) return "(kein ~TMP.COM)";
   gui::Pump(300);
   if (ShellExecute(nullptr, nullptr, "~TMP.COM", params, ProgramDir, SW_SHOW) <= 32) return "(nicht gestartet)";
   if (!launch::WaitForFile(prog + "/COMOUT.TXT", 60000)) return "(keine Ausgabe)";
