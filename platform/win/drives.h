@@ -41,6 +41,11 @@ std::string GetSystemDirectory();   // "C:\WINDOWS\SYSTEM"
 // renamed over it, keeping an existing file's permission bits. On any failure the temporary file is
 // removed, the target is left as it was and the result is false. A read-only target is refused.
 bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes);
+// Copies the regular file fromHost to toHost the same way: a temporary file beside the target,
+// synced, given its mode (0644 as the umask allows, plus the source's run bits), then renamed
+// over toHost (a link there is replaced, not followed). False when the source is missing or not a
+// regular file (a named pipe, a device, a folder) or anything fails; the target is then as before.
+bool CopyFileReplacing(const std::string& fromHost, const std::string& toHost);
 // Reads a whole host file; false when it cannot be opened or read.
 bool ReadHostFile(const std::string& hostPath, std::string* bytes);
 // Makes the platform's file writes fail as a full disk would whenever fault(bytes written so far)

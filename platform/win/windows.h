@@ -81,8 +81,11 @@ LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l);
 // Delivered by the message loop after the message being handled now.
 BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l);
 
-// Milliseconds since the platform started (32-bit, wraps like Windows' counter).
+// Milliseconds since the platform started (32-bit, wraps like Windows' counter); the platform's
+// clock (platform/win/clock.h) answers.
 DWORD GetTickCount();
+// Waits ms milliseconds without handling any message.
+void Sleep(DWORD ms);
 // (a * b) / c rounded to the nearest integer, halves away from zero; -1 when c is 0.
 int MulDiv(int a, int b, int c);
 

@@ -20,17 +20,11 @@
 
 namespace {
 
-bool DosBoxInstalled() {
-  std::string path = getenv("PATH") ? getenv("PATH") : "";
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t colon = path.find(':', start);
-    std::string dir = path.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (!dir.empty() && access((dir + "/dosbox").c_str(), X_OK) == 0) return true;
-    if (colon == std::string::npos) break;
-    start = colon + 1;
-  }
-  return false;
+// Waits (DOSBox may take long to start) until the file holds text; shows what it holds if not.
+::testing::AssertionResult WaitForText(const std::string& hostPath, const std::string& text) {
+  if (gui::PumpUntil([&] { return gui::ReadFile(hostPath) == text; }, 60000))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << hostPath << " holds \"" << gui::ReadFile(hostPath) << "\"";
 }
 
 // Makes ~TMP.COM of a batch that writes its first two parameters in turned order, runs it in the
@@ -40,15 +34,14 @@ std::string RunComProgram(const std::string& prog, const std::string& params) {
   gui::OnNextModal([](const std::string&) { gui::ClickModalButton("&OK"); });
   launch::Choose(Form1->com2);
   if (!launch::WaitForFile(prog + "/~TMP.COM", 60000)) return "(kein ~TMP.COM)";
-  gui::Pump(300);
   if (ShellExecute(nullptr, nullptr, "~TMP.COM", params, ProgramDir, SW_SHOW) <= 32) return "(nicht gestartet)";
-  if (!launch::WaitForFile(prog + "/COMOUT.TXT", 60000)) return "(keine Ausgabe)";
+  gui::PumpUntil([&] { return !gui::ReadFile(prog + "/COMOUT.TXT").empty(); }, 60000);
   gui::Pump(300);
   return gui::ReadFile(prog + "/COMOUT.TXT");
 }
 
 TEST(RealDosBox, RunsTheBatchFileAndTheComProgramMadeOfIt) {
-  if (!DosBoxInstalled()) GTEST_SKIP() << "dosbox is not installed";
+  if (HostOnPath("dosbox").empty()) GTEST_SKIP() << "dosbox is not installed";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   gui::UseTestProgramDir();
@@ -68,9 +61,7 @@ TEST(RealDosBox, RunsTheBatchFileAndTheComProgramMadeOfIt) {
     gui::ClickModalButton("OK");
   });
   gui::PressVirtualKey(Form1->memo1, VK_F2);
-  ASSERT_TRUE(launch::WaitForFile(prog + "/OUT.TXT", 60000));
-  gui::Pump(300);
-  EXPECT_EQ(gui::ReadFile(prog + "/OUT.TXT"), "hallo welt\r\n");
+  EXPECT_TRUE(WaitForText(prog + "/OUT.TXT", "hallo welt\r\n"));
 
   EXPECT_EQ(RunComProgram(prog, "eins zwei"), "zwei eins\r\n");
   // The program removes the batch file it ran.
@@ -84,7 +75,7 @@ TEST(RealDosBox, RunsTheBatchFileAndTheComProgramMadeOfIt) {
 class OddFolder : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(OddFolder, RunsTheTextTheComProgramAndThePromptInIt) {
-  if (!DosBoxInstalled()) GTEST_SKIP() << "dosbox is not installed";
+  if (HostOnPath("dosbox").empty()) GTEST_SKIP() << "dosbox is not installed";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string prog = gui::TestDir() + "/" + GetParam();
@@ -112,9 +103,7 @@ TEST_P(OddFolder, RunsTheTextTheComProgramAndThePromptInIt) {
     gui::ClickModalButton("OK");
   });
   gui::PressVirtualKey(Form1->memo1, VK_F2);
-  ASSERT_TRUE(launch::WaitForFile(prog + "/OUT.TXT", 60000));
-  gui::Pump(300);
-  EXPECT_EQ(gui::ReadFile(prog + "/OUT.TXT"), ansi("[50%][a  b][%PATH%][Müller][x\"y]\r\n"));
+  EXPECT_TRUE(WaitForText(prog + "/OUT.TXT", ansi("[50%][a  b][%PATH%][Müller][x\"y]\r\n")));
 
   EXPECT_EQ(RunComProgram(prog, "eins 100%"), "100% eins\r\n");
 
