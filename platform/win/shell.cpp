@@ -306,6 +306,13 @@ const char kWinFile[] =
     "# File Manager: the desktop's file manager, opened in the current directory.\n"
     "exec xdg-open \"$(pwd)\"\n";
 
+// The platform's own WINFILE.EXE needs the desktop's opener, which it could only miss once it runs
+// on its own: the shell looks for it before it starts it.
+bool IsOwnFileManager(const std::string& host) {
+  std::string bytes;
+  return ReadHostFile(host, &bytes) && bytes == kWinFile;
+}
+
 const char kDosPrompt[] =
     "[PIF]\r\n"
     "Title=MS-DOS-Eingabeaufforderung\r\n"
@@ -413,7 +420,13 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
     return SE_ERR_FNF;
   }
   switch (Classify(host)) {
-    case Kind::Host: return LaunchProcess({HostArgs(host, params), hostDir, showCmd, AnsiToUtf8(params)});
+    case Kind::Host:
+      if (IsOwnFileManager(host) && HostOnPath("xdg-open").empty()) {
+        SetShellErrorReason(ansi("Es kann kein Dateimanager gestartet werden: Das Programm \"xdg-open\", das den "
+                                 "Dateimanager des Desktops öffnet, wurde nicht gefunden."));
+        return SE_ERR_NOASSOC;
+      }
+      return LaunchProcess({HostArgs(host, params), hostDir, showCmd, AnsiToUtf8(params)});
     case Kind::Batch: return StartDosBox(DosProgram::Batch, host, params, hostDir, showCmd);
     case Kind::DosProgram: return StartDosBox(DosProgram::Program, host, params, hostDir, showCmd);
     case Kind::Pif: return StartDosBox(DosProgram::Prompt, host, "", hostDir, showCmd);

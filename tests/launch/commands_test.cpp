@@ -212,7 +212,38 @@ TEST_F(Commands, WithoutComComTheComCommandFails) {
   EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "com.com");
 }
 
+// PATH holds only a folder of the test's own, with the desktop's opener or without it.
+class DesktopPath {
+ public:
+  explicit DesktopPath(bool withOpener) {
+    const char* path = getenv("PATH");
+    saved_ = path ? path : "";
+    std::string bin = gui::TestDir() + (withOpener ? "/bin-opener" : "/bin-empty");
+    mkdir(bin.c_str(), 0755);
+    if (withOpener) launch::WriteScript(bin + "/xdg-open", "exit 0\n");
+    setenv("PATH", bin.c_str(), 1);
+  }
+  ~DesktopPath() { setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+TEST_F(Commands, WithoutTheDesktopsOpenerTheFileManagerSaysSo) {
+  DesktopPath path(false);
+  launch::RecordingLauncher rec;
+  Box seen;
+  NoteBox(&seen);
+  launch::Choose(Form1->manager1);
+  gui::Pump(50);
+  EXPECT_TRUE(rec.calls.empty());
+  EXPECT_EQ(seen.title, "Fehler");
+  EXPECT_EQ(seen.text, ansi("Es kann kein Dateimanager gestartet werden: Das Programm \"xdg-open\", das den "
+                            "Dateimanager des Desktops öffnet, wurde nicht gefunden."));
+}
+
 TEST_F(Commands, FileManagerAndMsDosStartTheWindowsProgramsWithoutSettings) {
+  DesktopPath path(true);
   launch::RecordingLauncher rec;
   gui::Click(Form1->filemanager);
   launch::Choose(Form1->Dos1);

@@ -237,7 +237,10 @@ TEST_F(Shell, TheWindowsDirectoryHoldsItsProgramsOnFirstUse) {
   ASSERT_NE(FindHelpViewer(), "");
   EXPECT_EQ(Real(win + "/WINHELP.EXE"), FindHelpViewer());
 
-  // The defaults of the file manager and MS-DOS commands therefore start.
+  // The defaults of the file manager (with the desktop's opener) and MS-DOS commands therefore start.
+  std::string bin = Dir("bin");
+  launch::WriteScript(bin + "/xdg-open", "exit 0\n");
+  setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
   launch::UseRecordingDosBox(gui::TestDir() + "/unused");
   launch::RecordingLauncher rec;
   EXPECT_GT(ShellExecute(nullptr, nullptr, "C:\\WINDOWS\\winfile.exe", "", "", SW_SHOW), 32u);
