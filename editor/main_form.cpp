@@ -77,10 +77,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
 std::string TForm1::DocName() const { return OpenDialog1->FileName(); }
 
-// A cut name would name another file; the commands refuse a longer one before they get here.
-void TForm1::SetDocName(const std::string& name) {
-  if (name.size() <= kMaxDocNameLength) OpenDialog1->SetFileName(name);
-}
+// Kept whole: a cut name would name another file. Every load and save refuses a longer one.
+void TForm1::SetDocName(const std::string& name) { OpenDialog1->SetFileName(name); }
 
 void TForm1::CreateComponents() {
   LMDApp1 = new TLMDApp(this);

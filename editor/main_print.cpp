@@ -44,9 +44,9 @@ void TForm1::Schrift1Click(TObject* Sender) {
   ini.WriteInteger("Main", "FontSize", memo1->Font().Size());
 }
 
-// Cancel too stores the dialog's colour, which is the one it was opened with.
 void TForm1::Farbe1Click(TObject* Sender) {
-  if (ColorDialog1->Execute()) memo1->SetColor(ColorDialog1->Color);
+  if (!ColorDialog1->Execute()) return;
+  memo1->SetColor(ColorDialog1->Color);
   TIniFile ini(ProgramDirOfExe() + "quinvel.ini");
   ini.WriteString("Main", "BackGroundColor", ColorToString(ColorDialog1->Color));
 }

@@ -30,7 +30,8 @@ void TForm1::FormCreate(TObject* Sender) {
   std::string last = ini.ReadString("Main", "LastFileName", "");
   if (!last.empty()) lastfile->SetVisible(true);
   lastfile->SetCaption(Concat({"&1 ", last}));
-  DefaultFileName = ini.ReadString("Main", "StandardFileName", "unbenann.bat");
+  // Whole: a name too long for the document name is refused when it is saved, never cut.
+  DefaultFileName = ini.ReadString("Main", "StandardFileName", "unbenann.bat", std::string::npos);
   SetCaption(Concat({"Kodrane v1.10 [", DefaultFileName, "]"}));
   Starten1->SetCaption(Concat({"&Starten von ", DefaultFileName}));
   com2->SetCaption(Concat({"&Erstelle aus ", DefaultFileName, " Com-Datei"}));

@@ -47,8 +47,9 @@ Line Classify(const std::string& text) {
 
 std::vector<Line> Parse(const std::string& bytes) {
   std::vector<Line> lines;
-  std::size_t end = bytes.find('\x1A');  // DOS end of file
-  if (end == npos) end = bytes.size();
+  // A DOS end of file, when nothing but more of them follows; inside the text it is a character of
+  // a value, so that no value can hide the keys and sections after it.
+  std::size_t end = bytes.find_last_not_of('\x1A') + 1;
   std::size_t start = 0;
   while (start < end) {
     std::size_t lf = bytes.find('\n', start);

@@ -37,7 +37,7 @@ class DirDialog : public ::testing::Test {
   void InDialog(std::function<void()> steps) {
     bool ran = false;
     gui::OnNextModal([&](const std::string&) {
-      WaitUntilActive(DirDlg);
+      gui::WaitUntilActive(DirDlg);
       steps();
       ran = true;
     });

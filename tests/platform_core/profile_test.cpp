@@ -156,6 +156,23 @@ TEST_F(Profile, LineBreaksCannotStartNewLines) {
   EXPECT_EQ(File(), "[Main]\r\nLastFileName=C:\\a.bat\r\n");
 }
 
+// Ctrl+Z ends the file only as trailing padding; inside a value it hides nothing after it.
+TEST_F(Profile, CtrlZInAValueHidesNoOtherKey) {
+  Put("[Main]\r\nLastFileName=a.bat\r\n[Layout]\r\nToolBar=0\r\n[Tools]\r\nMs-Dos=x.pif\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("Main", "LastFileName", "C:\\a\x1Ab.bat", dos));
+  EXPECT_TRUE(WritePrivateProfileString("Main", "StandardFileName", "neu.bat", dos));
+  EXPECT_EQ(Read("Main", "LastFileName"), "C:\\a\x1Ab.bat");
+  EXPECT_EQ(Read("Main", "StandardFileName"), "neu.bat");
+  EXPECT_EQ(Read("Layout", "ToolBar"), "0");
+  EXPECT_EQ(Read("Tools", "Ms-Dos"), "x.pif");
+  EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", dos), "Main\0Layout\0Tools\0"s);
+
+  Put("[Main]\r\nFontSize=12\r\n\x1A\x1A");  // as a DOS editor leaves it
+  EXPECT_EQ(Read("Main", "FontSize"), "12");
+  EXPECT_TRUE(WritePrivateProfileString("Main", "FontName", "Arial", dos));
+  EXPECT_EQ(File(), "[Main]\r\nFontSize=12\r\nFontName=Arial\r\n");
+}
+
 TEST_F(Profile, BareNameLiesInTheWindowsDirectory) {
   std::string winHost = DosToHost("C:\\WINDOWS\\KODTEST.INI");
   EXPECT_TRUE(WritePrivateProfileString("s", "k", "v", "KODTEST.INI"));

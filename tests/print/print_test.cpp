@@ -232,11 +232,13 @@ TEST_F(FontAndColour, ASettingsFileThatCannotBeWrittenKeepsTheNewFont) {
   EXPECT_EQ(gui::ModalsSeen(), 2) << "after the failed FontName no second write is tried";
 }
 
-TEST_F(FontAndColour, CancelStoresTheDialogsColourNotTheEditors) {
+// Cancel stores nothing: the settings file stays byte for byte as it was, also after an earlier OK.
+TEST_F(FontAndColour, CancelStoresNothingAndKeepsTheEditorsColour) {
   Form1->memo1->SetColor(clTeal);
+  std::string file = gui::ReadFile(ini);
   QColor shown;
   ChooseColour("", &shown);
-  EXPECT_EQ(Setting("BackGroundColor"), "clAppWorkSpace");
+  EXPECT_EQ(gui::ReadFile(ini), file);
   EXPECT_EQ(shown, ToQColor(clAppWorkSpace)) << "not preset from the editor";
   EXPECT_EQ(Form1->memo1->Color(), clTeal);
 
@@ -244,10 +246,12 @@ TEST_F(FontAndColour, CancelStoresTheDialogsColourNotTheEditors) {
   EXPECT_EQ(Form1->memo1->Color(), clRed);
   EXPECT_EQ(Setting("BackGroundColor"), "clRed");
 
+  WritePrivateProfileString("Main", "BackGroundColor", "clTeal", HostToDos(ini));
   Form1->memo1->SetColor(clTeal);
+  file = gui::ReadFile(ini);
   ChooseColour("", &shown);
   EXPECT_EQ(shown, QColor(255, 0, 0)) << "the dialog keeps the colour it was closed with";
-  EXPECT_EQ(Setting("BackGroundColor"), "clRed");
+  EXPECT_EQ(gui::ReadFile(ini), file);
   EXPECT_EQ(Form1->memo1->Color(), clTeal);
 }
 

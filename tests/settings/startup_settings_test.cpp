@@ -2,6 +2,7 @@
 // showing writes ShowTips.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -191,6 +192,24 @@ TEST(StartupSettings, StandardFileNameOf255CharactersCutsTheCaptions) {
   EXPECT_EQ(Form1->Caption(), ("Kodrane v1.10 [" + name).substr(0, 255));
   EXPECT_EQ(Form1->com2->Caption(), ("&Erstelle aus " + name).substr(0, 255));
   EXPECT_EQ(Form1->DocName(), name);
+}
+
+// Read whole; the document name cannot hold it, so Save refuses it instead of writing a cut name.
+TEST(StartupSettings, StandardFileNameLongerThan255IsReadWholeAndNeverSavedCut) {
+  std::string name = std::string(251, 'x') + ".bat-und-mehr";
+  Start(("[Main]\r\nShowTips=1\r\nStandardFileName=" + name + "\r\n").c_str());
+  EXPECT_EQ(DefaultFileName, name);
+  EXPECT_EQ(Form1->DocName(), name);
+  Form1->memo1->SetText("echo x");
+  std::string failure;
+  gui::OnNextModal([&failure](const std::string&) {
+    failure = gui::ModalText();
+    gui::Later([] { gui::ClickModalButton("&OK"); });
+  });
+  gui::ChooseMenuItem(Form1, Form1->Speichern1);
+  EXPECT_EQ(failure, "Kann Datei " + name + " nicht erstellen.");
+  EXPECT_NE(access((gui::TestDir() + "/cwd/" + name.substr(0, 255)).c_str(), F_OK), 0);
+  EXPECT_FALSE(SavedFlag);
 }
 
 namespace {
