@@ -15,8 +15,6 @@ TStringList* OpenHistory = nullptr;
 TStringList* SaveHistory = nullptr;
 std::string EchoRemMode;
 
-std::string CutTo(const std::string& text, std::size_t limit) { return text.substr(0, limit); }
-
 namespace {
 // The start-up picture, in the order the window's design applies it: the size is taken while the
 // picture is still empty, so the control stays 0 x 0; loading the picture shows it and waits.

@@ -4,6 +4,7 @@
 #include "platform/vcl/inifiles.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/text.h"
 
 namespace {
 // The lines go to the printer's text file; the job ends also when a line fails, and what was sent
@@ -14,7 +15,7 @@ void PrintLines(TStrings& lines) {
   try {
     Rewrite(prn);
     try {
-      for (int i = 0; i < lines.Count(); ++i) Writeln(prn, CutTo(lines.Get(i), 255));
+      for (int i = 0; i < lines.Count(); ++i) Writeln(prn, Cut(lines.Get(i), 255));
     } catch (const EInOutError&) {
       try {
         CloseFile(prn);
