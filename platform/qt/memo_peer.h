@@ -1,8 +1,11 @@
 #pragma once
 // The Qt side of the memo: a QPlainTextEdit made to answer as the Windows edit control.
 #include <QPlainTextEdit>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QTextBlock>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,8 @@ class DisplayLines {
   void Refresh();
   void Reset();
   int Count(const QTextBlock& block);
+  int WrapWords(const QString& text);
+  qreal WordWidth(QStringView word, bool beforeSpace);
   bool Measure(int first, int stop);
   void Done(bool changed);
 
@@ -64,6 +69,12 @@ class DisplayLines {
   qreal tabStop_ = 80;
   qreal advance_[0x100] = {};  // of the characters below U+0100; -1 for controls
   bool changed_ = false;  // counts changed that the view has not been told of
+  // Word wrap worked out from word widths: the font's space, the most a glyph reaches past its
+  // advance, the characters that kern with a space (their words are laid out), known words.
+  std::optional<QFontMetricsF> metrics_;
+  qreal space_ = 0, overhang_ = 0;
+  bool kernsSpace_[0x100] = {};
+  QHash<QString, qreal> words_;
 };
 
 class MemoWidget : public QPlainTextEdit {
