@@ -1,4 +1,6 @@
 // Find and go to line: both move the caret in the editor's current text.
+#include <algorithm>
+
 #include "editor/main_form.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -10,25 +12,31 @@ void TForm1::Suchen1Click(TObject* Sender) {
   FindDialog1->Execute();
 }
 
-// Every line is searched, so the first match in the last line holding the text is selected. The
-// match's offset is the edit control's own start of its line: with word wrap on, a display line
-// ends without a line break of its own, and a line longer than 255 characters still counts whole.
+namespace {
+// The first match at or after from, else the first from the top (the search wraps once); -1 when
+// the text occurs nowhere. Offsets are the edit control's: a line break counts two, a word-wrap
+// break nothing, and a line is searched whole however long it is.
+int FindWrapping(const std::string& all, const std::string& text, std::size_t from) {
+  if (text.empty()) return -1;
+  std::size_t at = all.find(text, std::min(from, all.size()));
+  if (at == std::string::npos) at = all.find(text);
+  return at == std::string::npos ? -1 : int(at);
+}
+}  // namespace
+
+// Case-sensitive and forward from the end of the selection (the caret when nothing is selected), so
+// that Find Next visits every match in turn.
 void TForm1::FindDialog1Find(TObject* Sender) {
   std::string text = CutTo(FindDialog1->FindText, kMaxTextLength);
-  bool found = false;
-  int count = memo1->Lines().Count();
-  for (int i = 0; i < count && !text.empty(); ++i) {
-    std::size_t p = CutTo(memo1->Lines().Get(i), kMaxTextLength).find(text);
-    if (p == std::string::npos) continue;
-    int offset = static_cast<int>(memo1->Perform(EM_LINEINDEX, i, 0)) + static_cast<int>(p);
-    memo1->SetFocus();
-    memo1->SetSelStart(offset);
-    memo1->SetSelLength(static_cast<int>(text.size()));
-    found = true;
-  }
+  int at = FindWrapping(memo1->GetText(), text, std::size_t(memo1->SelStart() + memo1->SelLength()));
   FindDialog1->CloseDialog();
-  if (!found)
+  if (at < 0) {
     MessageDlg(Concat({"Die Zeichenkette \"", text, "\" konnte nicht gefunden werden !"}), mtInformation, mbOK, 0);
+    return;
+  }
+  memo1->SetFocus();
+  memo1->SetSelStart(at);
+  memo1->SetSelLength(int(text.size()));
 }
 
 void TForm1::Gehe1Click(TObject* Sender) {

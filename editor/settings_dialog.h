@@ -7,7 +7,6 @@
 #include "platform/vcl/comdlg.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 
 class TForm5 : public TForm {
  public:

@@ -1,7 +1,8 @@
 // The installation run: the file set copied with the gauge moving, then the Program Manager group.
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/filestream.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/drives.h"
+#include "platform/win/progman.h"
 #include "platform/win/text.h"
 #include "setup/backdrop.h"
 #include "setup/install.h"
@@ -23,24 +24,26 @@ const InstallFile kFileSet[] = {
     {"demo.bat", false, "demo.bat"},
 };
 
-// "[CreateGroup(%s)]" and "[AddItem(%s,%s)]" with their arguments, then CR LF.
+// "[CreateGroup(%s)]" and "[AddItem(%s,%s)]" with their arguments quoted as Program Manager
+// reads them, then CR LF.
 std::string Command(const std::string& name, std::initializer_list<std::string> args) {
   std::string text = "[" + name + "(";
   bool first = true;
   for (const std::string& a : args) {
-    text += (first ? "" : ",") + a;
+    text += (first ? "" : ",") + ProgManQuote(a);
     first = false;
   }
   return Cut(text + ")]\r\n");
 }
 }  // namespace
 
+// Windows replaced the target in place, so a failed copy left a cut file; here the new file takes
+// the old one's place only when it is whole, and only a regular file is copied.
 void CopyInstallFile(const std::string& sourcePath, const std::string& targetPath) {
   std::string dir = ExtractFilePath(targetPath);
   if (!DirectoryExists(dir)) ForceDirectories(dir);
-  TFileStream from(sourcePath, fmOpenRead);
-  TFileStream to(targetPath, fmCreate);
-  to.CopyFrom(from, from.Size());
+  if (!CopyFileReplacing(DosToHost(sourcePath), DosToHost(targetPath)))
+    throw EFCreateError(FmtStr(SFCreateError(), targetPath));
 }
 
 // While the run lets the message loop work, a second press of the button does nothing, and a
@@ -82,14 +85,16 @@ bool TForm3::CopyFileSet() {
   }
 }
 
+// The items' command lines quote each path, so that a target folder with blanks or quotes
+// still names one file.
 void TForm3::CreateGroup() {
   std::string win = AddBackslash(Sys->WinPath());
   SendCommand(Command("CreateGroup", {"Morvath Tools"}), "Kann Gruppe \"Morvath Tools\" nicht erstellen");
-  SendCommand(Command("AddItem", {Concat({AddBackslash(Cut(dest->Text())), "QUINVEL.EXE"}), "Kodrane v1.10"}),
+  std::string dir = AddBackslash(Cut(dest->Text()));
+  SendCommand(Command("AddItem", {CommandLineQuote(Concat({dir, "QUINVEL.EXE"})), "Kodrane v1.10"}),
               "Fehler beim Erstellen des Icons \"Kodrane v1.10\"");
-  SendCommand(Command("AddItem", {Concat({win, "WINHELP.EXE ", AddBackslash(Cut(dest->Text())), "MORVA.HLP"}),
-                                  "Kodrane Hilfe"}),
-              "Fehler beim Erstellen des Icons \"Kodrane Hilfe\"");
+  std::string help = Concat({CommandLineQuote(Concat({win, "WINHELP.EXE"})), " ", CommandLineQuote(Concat({dir, "MORVA.HLP"}))});
+  SendCommand(Command("AddItem", {help, "Kodrane Hilfe"}), "Fehler beim Erstellen des Icons \"Kodrane Hilfe\"");
 }
 
 void TForm3::SendCommand(const std::string& command, const std::string& failure) {

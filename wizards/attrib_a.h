@@ -7,7 +7,6 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/header.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 
 class Tattribute : public TForm {
  public:

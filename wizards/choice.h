@@ -7,7 +7,6 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/spin.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 
 class TForm3 : public TForm {
  public:

@@ -3,7 +3,6 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 
 class Techoremdlg : public TForm {
  public:

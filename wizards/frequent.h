@@ -7,7 +7,6 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 #include "platform/vcl/tabnotbk.h"
 
 class TForm6 : public TForm {

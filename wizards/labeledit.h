@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 
 enum TLabelAlignment : unsigned char { laLeft, laTop };
 enum TOperation { opInsert, opRemove };

@@ -133,13 +133,15 @@ void TSplashScreen::DrawFrame(TCanvas& canvas, std::int16_t l, std::int16_t t, s
   pen.SetColor(colour);
 }
 
-// Waits without handling any message, as the program did at start-up.
+// Waits without handling any message, as the program did at start-up. The program read the tick
+// count again and again; sleeping for the time still left keeps the processor free.
 void TSplashScreen::BusyWait(std::int16_t ms) {
   DWORD start = GetTickCount();
-  std::int32_t elapsed;
-  do {
+  std::int32_t elapsed = std::int32_t(GetTickCount() - start);
+  while (elapsed < std::int32_t(ms)) {
+    Sleep(DWORD(std::int32_t(ms) - elapsed));
     elapsed = std::int32_t(GetTickCount() - start);
-  } while (elapsed < std::int32_t(ms));
+  }
 }
 
 // Invalidates the hidden windows below the active one and, with the null handle at the end,

@@ -167,7 +167,7 @@ BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) {
     if (gPosted.empty()) return;
     Posted p = gPosted.front();
     gPosted.pop_front();
-    if (p.wnd) Application->Guarded([&] { p.wnd->Perform(p.msg, p.w, p.l); });
+    if (p.wnd) Application->Guarded([&] { p.wnd->WindowProc(p.msg, p.w, p.l); });
   });
   return 1;
 }

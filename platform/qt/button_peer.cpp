@@ -7,7 +7,7 @@
 #include "platform/qt/canvas_peer.h"
 #include "platform/qt/native_peer.h"
 #include "platform/vcl/buttons.h"
-#include "platform/vcl/stdctrls2.h"
+#include "platform/vcl/stdctrls_button.h"
 
 namespace {
 // Windows draws a glyph without the colour of its bottom left pixel.

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/native_peer.h"
-#include "platform/vcl/stdctrls2.h"
+#include "platform/vcl/stdctrls_button.h"
 
 namespace {
 template <class W>

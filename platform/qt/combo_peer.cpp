@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/qt/native_peer.h"
-#include "platform/vcl/stdctrls2.h"
+#include "platform/vcl/stdctrls_edit.h"
 
 namespace {
 class ComboWidget : public NativeWidget<QComboBox> {

@@ -226,7 +226,8 @@ std::set<CanvasPeer*>& Contexts() {
 }
 
 QWidget* WidgetOf(HWND wnd) {
-  auto* peer = wnd ? dynamic_cast<QtControlPeer*>(wnd->Peer()) : nullptr;
+  TWinControl* control = FindControl(wnd);
+  auto* peer = control ? dynamic_cast<QtControlPeer*>(control->Peer()) : nullptr;
   return peer ? peer->clientWidget() : nullptr;
 }
 
@@ -304,7 +305,10 @@ HWND GetNextWindow(HWND wnd, UINT cmd) {
   return nullptr;
 }
 
-BOOL IsWindowVisible(HWND wnd) { return wnd && wnd->Showing(); }
+BOOL IsWindowVisible(HWND wnd) {
+  TWinControl* control = FindControl(wnd);
+  return control && control->Showing();
+}
 
 int GetSystemMetrics(int index) {
   switch (index) {

@@ -47,6 +47,8 @@ class ClientArea : public QWidget {
   TForm* form_;
 };
 
+void KeepStayOnTopAbove(const QWidget* shown);
+
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
@@ -74,6 +76,7 @@ class FormWindow : public QWidget {
     if (e->type() == QEvent::ActivationChange) {
       if (isActiveWindow()) form_->Activated();
       else form_->Deactivated();
+      if (isActiveWindow()) KeepStayOnTopAbove(this);
     }
   }
   void resizeEvent(QResizeEvent* e) override {
@@ -94,6 +97,16 @@ class FormWindow : public QWidget {
   TForm* form_;
   ClientArea* client_;
 };
+
+// Windows keeps topmost windows above all others whatever happens; X does only what it is told, and
+// without a window manager a window shown, raised or activated later lies above them. So after
+// such a window the stay-on-top windows are raised again, and a modal window above them.
+void KeepStayOnTopAbove(const QWidget* shown) {
+  if (!shown || (shown->windowFlags() & Qt::WindowStaysOnTopHint) || QApplication::activeModalWidget() == shown) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != shown && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) w->raise();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->raise();
+}
 
 class QtFormPeer : public QtControlPeer, public FormPeer {
  public:
@@ -156,6 +169,9 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
     flags_ = f;
     fixedSize_ = borderStyle != bsSizeable && borderStyle != bsSizeToolWin;
     ApplyFlags();
+    // Like Windows, a new border keeps the form's outer bounds and gives the client area what the
+    // new frame leaves, so a client size set next counts the new frame, not the old one.
+    SetBounds(form_->Left(), form_->Top(), form_->Width(), form_->Height());
   }
   void SetStayOnTop(bool onTop) override {
     stayOnTop_ = onTop;
@@ -170,6 +186,7 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
       window()->raise();
       window()->activateWindow();
     }
+    KeepStayOnTopAbove(window());
   }
   // Like Windows, the window that was active before a modal window gets the focus back.
   void HideWindow() override {
@@ -201,7 +218,10 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   void SetIcon(const TBitmap* icon) override {
     if (icon && icon->image()) window()->setWindowIcon(QIcon(QPixmap::fromImage(icon->image()->image)));
   }
-  void Maximize() override { window()->showMaximized(); }
+  void Maximize() override {
+    window()->showMaximized();
+    KeepStayOnTopAbove(window());
+  }
 
  private:
   // A modal window belongs to the window that opened it, as an owned window does on Windows:

@@ -9,7 +9,7 @@
 #include "platform/qt/canvas_peer.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
-#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/stdctrls_label.h"
 
 namespace {
 class LabelWidget : public QWidget {

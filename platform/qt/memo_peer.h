@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/qt/qt_peer.h"
-#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/stdctrls_memo.h"
 
 class QTimer;
 class QtMemoPeer;

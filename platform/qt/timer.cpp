@@ -1,10 +1,14 @@
 #include <QTimer>
 
 #include "platform/vcl/extctrls.h"
+#include "platform/win/clock.h"
 
+// A running timer ticks on Qt's timer in real time and on the platform's clock in virtual time,
+// whichever ran when it was last set.
 class TimerPeer {
  public:
   QTimer timer;
+  int virtualTimer = 0;
 };
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), peer_(std::make_unique<TimerPeer>()) {
@@ -12,7 +16,7 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), peer_(std::make_unique<
   Update();
 }
 
-TTimer::~TTimer() = default;
+TTimer::~TTimer() { StopVirtualTimer(peer_->virtualTimer); }
 
 void TTimer::SetEnabled(bool v) {
   enabled_ = v;
@@ -26,7 +30,12 @@ void TTimer::SetInterval(unsigned ms) {
 
 void TTimer::Update() {
   peer_->timer.stop();
-  if (enabled_ && interval_ > 0) {
+  StopVirtualTimer(peer_->virtualTimer);
+  peer_->virtualTimer = 0;
+  if (!enabled_ || interval_ == 0) return;
+  if (InVirtualTime()) {
+    peer_->virtualTimer = StartVirtualTimer(interval_, [this] { Timer(); });
+  } else {
     peer_->timer.setInterval(int(interval_));
     peer_->timer.start();
   }

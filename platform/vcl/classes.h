@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/classes_strings.h"
+#include "platform/win/windows.h"
 
 class TObject {
  public:
@@ -15,14 +16,6 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-struct TPoint {
-  int x = 0, y = 0;
-};
-struct TRect {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-};
 inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
 inline TPoint Point(int x, int y) { return TPoint{x, y}; }
 

@@ -427,3 +427,5 @@ void TCustomControl::PaintTo(TCanvas& canvas) {
   Paint();
   canvas_.SetPeer(nullptr);
 }
+
+TWinControl* FindControl(HWND wnd) { return dynamic_cast<TWinControl*>(wnd); }

@@ -175,7 +175,7 @@ class TGraphicControl : public TControl {
   TCanvas canvas_;
 };
 
-class TWinControl : public TControl {
+class TWinControl : public TControl, public WindowObject {
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
@@ -185,6 +185,7 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* c);
 
   HWND Handle() { HandleNeeded(); return this; }
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override { return Perform(msg, w, l); }
   bool Focused() const;
   bool CanFocus() const;
   virtual void SetFocus();
@@ -246,3 +247,5 @@ class TCustomControl : public TWinControl {
 
 // The control that the mouse is over, as the widget set reported last.
 TControl* MouseControl();
+// The windowed control behind a window handle; nullptr for the null handle.
+TWinControl* FindControl(HWND wnd);

@@ -32,8 +32,9 @@ void TDdeClientConv::CloseLink() {
   if (OnClose) OnClose(this);
 }
 
-// A service that went away meanwhile ends the conversation. The request is carried out at once;
-// a client that does not wait is not told how it went.
+// A service that went away meanwhile ends the conversation. The platform's services carry a request
+// out at once, so even a client that does not wait learns whether it was done: an install no
+// longer reports a menu entry that was never written.
 bool TDdeClientConv::ExecuteMacro(const char* cmd, bool waitFlg) {
   if (!connected_ || !cmd) return false;
   auto it = Services().find(AnsiUpperCase(service_));
@@ -42,8 +43,7 @@ bool TDdeClientConv::ExecuteMacro(const char* cmd, bool waitFlg) {
     return false;
   }
   TDdeService service = it->second;
-  bool done = service(topic_, cmd);
-  return waitFlg ? done : true;
+  return service(topic_, cmd);
 }
 
 void TDdeClientConv::Loaded() {

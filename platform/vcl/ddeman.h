@@ -28,8 +28,8 @@ class TDdeClientConv : public TComponent {
   bool OpenLink();
   void CloseLink();
   bool Connected() const { return connected_; }
-  // Sends cmd as an execute request; waitFlg false does not wait for the service to carry it out.
-  // False when the request could not be sent (no conversation).
+  // Sends cmd as an execute request and says whether the service carried it out (the platform's
+  // services do so at once, waitFlg or not); false also when there is no conversation.
   bool ExecuteMacro(const char* cmd, bool waitFlg);
 
   TNotifyEvent OnOpen;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/vcl/listbox.h"
-#include "platform/vcl/stdctrls2.h"
+#include "platform/vcl/stdctrls_edit.h"
 
 // The path of the current directory from its drive's root down, each level indented, then the
 // current directory's subdirectories (sorted without regard to case). Selecting an item only

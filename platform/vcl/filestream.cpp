@@ -38,15 +38,6 @@ long TStream::CopyFrom(TStream& source, long count) {
     WriteBuffer(buffer.data(), n);
     left -= n;
   }
-  // Windows files have no run bits; a copied host program (an ELF or a script) keeps its own, so
-  // that it still runs from its new place.
-  auto* from = dynamic_cast<TFileStream*>(&source);
-  auto* to = dynamic_cast<TFileStream*>(this);
-  struct stat st;
-  if (from && to && fstat(from->Handle(), &st) == 0 && (st.st_mode & 0111)) {
-    struct stat mine;
-    if (fstat(to->Handle(), &mine) == 0) fchmod(to->Handle(), (mine.st_mode & 07777) | (st.st_mode & 0111));
-  }
   return count;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/vcl/controls.h"
+#include "platform/win/help.h"
 
 class FormPeer;
 class TMainMenu;
@@ -113,13 +114,6 @@ class TForm : public TWinControl {
   bool shown_ = false;
   bool placed_ = false;
   FormPeer* formPeer_ = nullptr;
-};
-
-// The kind of a help call, as WinHelp knows them.
-enum : UINT {
-  HELP_CONTEXT = 1, HELP_QUIT = 2, HELP_INDEX = 3, HELP_CONTENTS = 3, HELP_HELPONHELP = 4,
-  HELP_SETINDEX = 5, HELP_SETCONTENTS = 5, HELP_CONTEXTPOPUP = 8, HELP_FORCEFILE = 9,
-  HELP_KEY = 0x101, HELP_COMMAND = 0x102, HELP_PARTIALKEY = 0x105, HELP_MULTIKEY = 0x201,
 };
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;

@@ -121,7 +121,7 @@ std::unique_ptr<MenuPeer> CreateMenuPeer(TMenu* menu);
 // Ends the application's message loop.
 void QuitMessageLoop();
 // Drops the messages posted to a window that is going away.
-void ForgetPostedMessages(TWinControl* wnd);
+void ForgetPostedMessages(HWND wnd);
 
 // The list box (platform/vcl/listbox.h). Items are Windows-1252 texts; the peer reports the user's
 // selections to TListBox::UserSelected.
@@ -141,8 +141,9 @@ class ListBoxPeer : public virtual ControlPeer {
 std::unique_ptr<ListBoxPeer> CreateListBoxPeer(TListBox* listBox);
 
 // Buttons, edit fields, combo boxes, check boxes and group boxes on native widgets
-// (platform/vcl/buttons.h, stdctrls2.h, spin.h). The widgets report the user's actions to their
-// controls: Click, SetText for typed text, UserTyped/UserChose, UserClicked, Step.
+// (platform/vcl/buttons.h, stdctrls_edit.h, stdctrls_button.h, spin.h). The widgets report the
+// user's actions to their controls: Click, SetText for typed text, UserTyped/UserChose,
+// UserClicked, Step.
 class TButton;
 class TEdit;
 class TSpinEdit;

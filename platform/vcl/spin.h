@@ -1,6 +1,6 @@
 #pragma once
 // The spin edit: a number field with up and down arrows.
-#include "platform/vcl/stdctrls2.h"
+#include "platform/vcl/stdctrls_edit.h"
 
 // Value is the field's text as a whole number, MinValue when the text is none, and kept within
 // MinValue..MaxValue; with MinValue = MaxValue (both 0 by default) the value is unbounded.

@@ -128,51 +128,18 @@ std::string LowerCase(const std::string& s) {
   return out;
 }
 
-namespace {
-bool Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-}  // namespace
-
-std::string TrimLeft(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size() && Blank(s[i])) ++i;
-  return s.substr(i);
-}
-
-std::string TrimRight(const std::string& s) {
-  std::size_t n = s.size();
-  while (n > 0 && Blank(s[n - 1])) --n;
-  return s.substr(0, n);
-}
-
-std::string Trim(const std::string& s) { return TrimRight(TrimLeft(s)); }
+std::string TrimLeft(const std::string& s) { return TrimWhiteLeft(s); }
+std::string TrimRight(const std::string& s) { return TrimWhiteRight(s); }
+std::string Trim(const std::string& s) { return TrimWhite(s); }
 
 // ---- DOS file names
 
-namespace {
-std::size_t DirEnd(const std::string& name) {
-  std::size_t at = name.find_last_of("\\:");
-  return at == std::string::npos ? 0 : at + 1;
-}
-
-std::size_t ExtStart(const std::string& name) {
-  std::size_t dot = name.find_last_of('.');
-  return dot == std::string::npos || dot < DirEnd(name) ? name.size() : dot;
-}
-}  // namespace
-
-std::string ExtractFilePath(const std::string& name) { return name.substr(0, DirEnd(name)); }
-
-std::string ExtractFileDir(const std::string& name) {
-  std::string dir = ExtractFilePath(name);
-  if (dir.size() > 1 && dir.back() == '\\' && dir[dir.size() - 2] != '\\' && dir[dir.size() - 2] != ':')
-    dir.pop_back();
-  return dir;
-}
-
-std::string ExtractFileName(const std::string& name) { return name.substr(DirEnd(name)); }
-std::string ExtractFileExt(const std::string& name) { return name.substr(ExtStart(name)); }
+std::string ExtractFilePath(const std::string& name) { return name.substr(0, DosDirectoryEnd(name)); }
+std::string ExtractFileDir(const std::string& name) { return DosDirectory(name); }
+std::string ExtractFileName(const std::string& name) { return name.substr(DosDirectoryEnd(name)); }
+std::string ExtractFileExt(const std::string& name) { return name.substr(DosExtensionStart(name)); }
 std::string ChangeFileExt(const std::string& name, const std::string& ext) {
-  return name.substr(0, ExtStart(name)) + ext;
+  return name.substr(0, DosExtensionStart(name)) + ext;
 }
 
 // ---- files
@@ -218,10 +185,7 @@ bool ForceDirectories(const std::string& dir) {
   return !host.empty() && (mkdir(host.c_str(), 0777) == 0 || DirectoryExists(full));
 }
 
-std::string GetCurrentDir() {
-  char buf[4096];
-  return getcwd(buf, sizeof buf) ? HostToDos(buf) : std::string();
-}
+std::string GetCurrentDir() { return DosCurrentDirectory(); }
 
 bool SetCurrentDir(const std::string& dir) {
   std::string host = DosToHost(dir);

@@ -87,6 +87,11 @@ void DecodeTime(TDateTime dt, unsigned short& hour, unsigned short& min, unsigne
                 unsigned short& msec);
 int DayOfWeek(TDateTime dt);  // 1 Sunday .. 7 Saturday
 
+// Pictures, letters in either case: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes right after
+// an hour), yy yyyy, h hh (twelve-hour when the picture has ampm, am/pm or a/p), n nn, s ss, z zzz,
+// t tt, c (short date and long time, no time at midnight), "/" and ":" as the separators, quoted text.
+std::string FormatDateTime(const std::string& fmt, TDateTime dt);
+
 // In the regional formats: short date, long time, and both (without the time at midnight).
 std::string DateToStr(TDateTime dt);
 std::string TimeToStr(TDateTime dt);

@@ -49,25 +49,78 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return v && *v ? std::string(v) : fallback;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+// Writes size bytes; start is how much of the file was written before, for the write fault.
+bool WriteAll(int fd, const char* data, std::size_t size, std::size_t start = 0) {
   std::size_t done = 0;
   const std::size_t kChunk = 4096;
   do {
-    if (g_writeFault && g_writeFault(done)) {
+    if (g_writeFault && g_writeFault(start + done)) {
       errno = ENOSPC;
       return false;
     }
-    std::size_t n = std::min(kChunk, bytes.size() - done);
+    std::size_t n = std::min(kChunk, size - done);
     std::size_t put = 0;
     while (put < n) {
-      ssize_t w = write(fd, bytes.data() + done + put, n - put);
+      ssize_t w = write(fd, data + done + put, n - put);
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) return false;
       put += std::size_t(w);
     }
     done += n;
-  } while (done < bytes.size());
+  } while (done < size);
   return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new file beside target (hidden, with a name no other writer uses), created with mode as the
+// umask allows; -1 when none can be made.
+int OpenTempBeside(const std::string& target, mode_t mode, std::string* temp) {
+  std::size_t slash = target.find_last_of('/');
+  std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
+  std::string dir = FolderOf(target);
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp = Join(dir, "." + base + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp");
+    int fd = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Syncs and closes the temporary file, then renames it over target when everything before
+// succeeded (ok); on any failure the temporary file goes and target stays as it was.
+bool CommitTemp(int fd, bool ok, const std::string& temp, const std::string& target) {
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  int dfd = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+  return true;
+}
+
+// Copies what fd reads to out; false on a read or write failure.
+bool CopyAll(int in, int out) {
+  char buf[65536];
+  std::size_t total = 0;
+  while (true) {
+    ssize_t n = read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!WriteAll(out, buf, std::size_t(n), total)) return false;
+    total += std::size_t(n);
+  }
 }
 
 const char kWinIni[] =
@@ -324,17 +377,8 @@ bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes) {
     target = RealPath(target);  // write through a link, not over it
     if (S_ISDIR(st.st_mode) || !(st.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return false;
   }
-  std::size_t slash = target.find_last_of('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-  std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
-  static std::atomic<unsigned> counter{0};
   std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = Join(dir, "." + base + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp");
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  int fd = OpenTempBeside(target, 0666, &temp);
   if (fd < 0) return false;
   if (exists) {
     fchmod(fd, st.st_mode & 07777);
@@ -342,19 +386,52 @@ bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes) {
       // keeping the owner is a courtesy; the bits are already kept
     }
   }
-  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
+  return CommitTemp(fd, WriteAll(fd, bytes.data(), bytes.size()), temp, target);
+}
+
+bool CopyFileReplacing(const std::string& fromHost, const std::string& toHost) {
+  if (fromHost.empty() || toHost.empty()) return false;
+  // Not blocking: a named pipe without a writer would hold the open for ever.
+  int in = open(fromHost.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat from;
+  std::string temp;
+  int out = -1;
+  if (fstat(in, &from) == 0 && S_ISREG(from.st_mode)) out = OpenTempBeside(toHost, 0644, &temp);
+  if (out < 0) {
+    close(in);
     return false;
   }
-  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
-  return true;
+  bool ok = CopyAll(in, out);
+  close(in);
+  // Windows files have no run bits; a copied host program (an ELF or a script) keeps its own, so
+  // that it still runs from its new place.
+  struct stat mine;
+  if (ok && (from.st_mode & 0111) && fstat(out, &mine) == 0)
+    ok = fchmod(out, (mine.st_mode & 07777) | (from.st_mode & 0111)) == 0;
+  return CommitTemp(out, ok, temp, toHost);
 }
 
 void SetFileWriteFault(std::function<bool(std::size_t bytesSoFar)> fault) { g_writeFault = std::move(fault); }
+
+std::string DosCurrentDirectory() {
+  char buf[4096];
+  return getcwd(buf, sizeof buf) ? HostToDos(buf) : std::string();
+}
+
+std::size_t DosDirectoryEnd(const std::string& name) {
+  std::size_t at = name.find_last_of("\\:");
+  return at == std::string::npos ? 0 : at + 1;
+}
+
+std::size_t DosExtensionStart(const std::string& name) {
+  std::size_t dot = name.find_last_of('.');
+  return dot == std::string::npos || dot < DosDirectoryEnd(name) ? name.size() : dot;
+}
+
+std::string DosDirectory(const std::string& name) {
+  std::string dir = name.substr(0, DosDirectoryEnd(name));
+  if (dir.size() > 1 && dir.back() == '\\' && dir[dir.size() - 2] != '\\' && dir[dir.size() - 2] != ':')
+    dir.pop_back();
+  return dir;
+}

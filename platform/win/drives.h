@@ -19,6 +19,15 @@ std::string DosToHost(const std::string& dosPath);
 // The DOS form of a host path under the drive with the longest root that contains it; "" when no
 // drive does.
 std::string HostToDos(const std::string& hostPath);
+// The process's current directory in DOS form.
+std::string DosCurrentDirectory();
+
+// DOS names: the directory part runs up to the last backslash or colon ("C:\DIR\"), the extension
+// from the last dot after it (".BAT"); each is at the name's end when there is none.
+std::size_t DosDirectoryEnd(const std::string& name);
+std::size_t DosExtensionStart(const std::string& name);
+// The directory part without its closing backslash, but "C:\" for a root.
+std::string DosDirectory(const std::string& name);
 
 // The running program's file in DOS form; a test may name another file (an empty name restores it).
 std::string ProgramFileName();
@@ -32,6 +41,11 @@ std::string GetSystemDirectory();   // "C:\WINDOWS\SYSTEM"
 // renamed over it, keeping an existing file's permission bits. On any failure the temporary file is
 // removed, the target is left as it was and the result is false. A read-only target is refused.
 bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes);
+// Copies the regular file fromHost to toHost the same way: a temporary file beside the target,
+// synced, given its mode (0644 as the umask allows, plus the source's run bits), then renamed
+// over toHost (a link there is replaced, not followed). False when the source is missing or not a
+// regular file (a named pipe, a device, a folder) or anything fails; the target is then as before.
+bool CopyFileReplacing(const std::string& fromHost, const std::string& toHost);
 // Reads a whole host file; false when it cannot be opened or read.
 bool ReadHostFile(const std::string& hostPath, std::string* bytes);
 // Makes the platform's file writes fail as a full disk would whenever fault(bytes written so far)

@@ -1,6 +1,5 @@
 #pragma once
 // Device contexts and the window services that drawing straight onto the screen needs.
-#include "platform/vcl/classes.h"
 #include "platform/win/windows.h"
 
 using COLORREF = DWORD;

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/vcl/forms.h"
 #include "platform/win/drives.h"
 #include "platform/win/shell.h"
 #include "platform/win/text.h"

@@ -6,6 +6,13 @@
 
 #include "platform/win/windows.h"
 
+// The kind of a help call, as WinHelp knows them.
+enum : UINT {
+  HELP_CONTEXT = 1, HELP_QUIT = 2, HELP_INDEX = 3, HELP_CONTENTS = 3, HELP_HELPONHELP = 4,
+  HELP_SETINDEX = 5, HELP_SETCONTENTS = 5, HELP_CONTEXTPOPUP = 8, HELP_FORCEFILE = 9,
+  HELP_KEY = 0x101, HELP_COMMAND = 0x102, HELP_PARTIALKEY = 0x105, HELP_MULTIKEY = 0x201,
+};
+
 using WinHelpHandler = std::function<BOOL(HWND wnd, const std::string& helpFile, UINT command, long data)>;
 
 // Shows help: HELP_CONTEXT with a context number, HELP_CONTENTS, HELP_KEY with a keyword

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/text.h"
 
@@ -33,16 +32,16 @@ Line Classify(const std::string& text) {
   if (!text.empty() && text[0] == '[') {
     std::size_t close = text.find(']');
     l.kind = Kind::Section;
-    l.name = Trim(text.substr(1, close == npos ? npos : close - 1));
+    l.name = TrimWhite(text.substr(1, close == npos ? npos : close - 1));
     return l;
   }
-  std::string t = TrimLeft(text);
+  std::string t = TrimWhiteLeft(text);
   std::size_t eq = t.find('=');
   if (t.empty() || t[0] == ';' || eq == npos) return l;
-  l.name = Trim(t.substr(0, eq));
+  l.name = TrimWhite(t.substr(0, eq));
   if (l.name.empty()) return l;
   l.kind = Kind::Key;
-  l.value = Unquote(Trim(t.substr(eq + 1)));
+  l.value = Unquote(TrimWhite(t.substr(eq + 1)));
   return l;
 }
 
@@ -136,7 +135,7 @@ bool Lookup(const std::vector<Line>& lines, const std::string& section, const st
 void SetKey(std::vector<Line>& lines, const std::string& section, const std::string& key, const std::string& value) {
   std::size_t header = FindSection(lines, section);
   if (header == npos) {
-    if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back(Classify(""));
+    if (!lines.empty() && !TrimWhite(lines.back().text).empty()) lines.push_back(Classify(""));
     lines.push_back(Classify("[" + section + "]"));
     lines.push_back(Classify(key + "=" + value));
     return;
@@ -180,7 +179,7 @@ std::string GetPrivateProfileString(const char* section, const char* key, const 
       if (l.kind == Kind::Section) AddUnique(names, l.name);
     return NulList(names, size);
   }
-  std::string sec = Trim(section);
+  std::string sec = TrimWhite(section);
   if (!key) {
     std::size_t header = FindSection(lines, sec);
     if (header != npos)
@@ -189,7 +188,7 @@ std::string GetPrivateProfileString(const char* section, const char* key, const 
     return NulList(names, size);
   }
   std::string value;
-  if (!Lookup(lines, sec, Trim(key), &value)) value = def;
+  if (!Lookup(lines, sec, TrimWhite(key), &value)) value = def;
   return Cut(value, size - 1);
 }
 
@@ -198,7 +197,7 @@ int GetPrivateProfileInt(const char* section, const char* key, int def, const st
   std::vector<Line> lines;
   Load(HostFile(file), &lines);
   std::string v;
-  if (!Lookup(lines, Trim(section), Trim(key), &v) || v.empty()) return def;
+  if (!Lookup(lines, TrimWhite(section), TrimWhite(key), &v) || v.empty()) return def;
   std::size_t i = 0;
   bool negative = false;
   if (v[0] == '-' || v[0] == '+') negative = v[i++] == '-';
@@ -213,13 +212,13 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
   std::string host = HostFile(file);
   std::vector<Line> lines;
   if (host.empty() || !Load(host, &lines)) return false;
-  std::string sec = Trim(OneLine(section));
+  std::string sec = TrimWhite(OneLine(section));
   if (!key) {
     if (!EraseSection(lines, sec)) return true;
   } else if (!value) {
-    if (!EraseKey(lines, sec, Trim(OneLine(key)))) return true;
+    if (!EraseKey(lines, sec, TrimWhite(OneLine(key)))) return true;
   } else {
-    SetKey(lines, sec, Trim(OneLine(key)), OneLine(value));
+    SetKey(lines, sec, TrimWhite(OneLine(key)), OneLine(value));
   }
   return WriteFileReplacing(host, Serialize(lines));
 }

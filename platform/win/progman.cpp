@@ -62,16 +62,139 @@ bool CreateGroup(const std::vector<std::string>& args) {
   return true;
 }
 
-// The command line's words: blanks separate them, double quotes group them.
-std::vector<std::string> Words(const std::string& cmdline) {
+std::string BaseName(const std::string& dosPath) {
+  std::string name = dosPath.substr(dosPath.find_last_of("\\:") + 1);
+  return name.substr(0, name.find('.'));
+}
+
+// AddItem(cmdline[,name[,iconpath[,iconindex[,x,y[,defdir[,hotkey[,minimize]]]]]]]): the program
+// becomes a host path, its arguments stay as given (the platform's programs take DOS names).
+bool AddItem(const std::vector<std::string>& args) {
+  if (g_activeGroup.empty() || args.empty()) return false;
+  std::vector<std::string> words = SplitCommandLine(args[0]);
+  if (words.empty()) return false;
+  DesktopItem item;
+  item.program = DosToHost(words[0]);
+  if (item.program.empty()) return false;
+  std::string name = args.size() > 1 && !args[1].empty() ? args[1] : BaseName(words[0]);
+  item.name = AnsiToUtf8(name);
+  for (std::size_t i = 1; i < words.size(); ++i) item.args.push_back(AnsiToUtf8(words[i]));
+  item.folder = args.size() > 6 && !args[6].empty() ? DosToHost(args[6]) : fs::path(item.program).parent_path().string();
+  std::string id = GroupId(g_activeGroup);
+  item.category = "X-" + id;
+  return WriteText(DataHome() + "/applications/" + id + "-" + MenuFileId(item.name) + ".desktop",
+                   DesktopEntryText(item));
+}
+
+bool Execute(const ProgManCommand& command) {
+  if (SameText(command.name, "CreateGroup")) return CreateGroup(command.args);
+  if (SameText(command.name, "AddItem")) return AddItem(command.args);
+  if (SameText(command.name, "ShowGroup")) return !command.args.empty();
+  return false;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// One argument from text[*i], which is left on the ',' or ')' after it; false when malformed.
+bool ParseArgument(const std::string& text, std::size_t* i, std::string* arg) {
+  std::size_t& at = *i;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  arg->clear();
+  if (at < text.size() && text[at] == '"') {
+    for (++at; at < text.size(); ++at) {
+      if (text[at] != '"') *arg += text[at];
+      else if (at + 1 < text.size() && text[at + 1] == '"') *arg += text[++at];
+      else break;
+    }
+    if (at++ >= text.size()) return false;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+  } else {
+    while (at < text.size() && text[at] != ',' && text[at] != ')') {
+      if (std::string("\"[](").find(text[at]) != std::string::npos) return false;
+      *arg += text[at++];
+    }
+    while (!arg->empty() && IsBlank(arg->back())) arg->pop_back();
+  }
+  return at < text.size() && (text[at] == ',' || text[at] == ')');
+}
+
+// One command from text[*i] on; *i is left after its ']'.
+bool ParseCommand(const std::string& text, std::size_t* i, ProgManCommand* command) {
+  std::size_t& at = *i;
+  if (text[at++] != '[') return false;
+  std::size_t end = text.find_first_of("()[]\"", at);
+  if (end == std::string::npos || end == at) return false;
+  command->name = text.substr(at, end - at);
+  command->args.clear();
+  at = end;
+  if (text[at] == '(') {
+    std::string arg;
+    do {
+      ++at;
+      if (!ParseArgument(text, &at, &arg)) return false;
+      command->args.push_back(arg);
+    } while (text[at] == ',');
+    ++at;
+  }
+  return at < text.size() && text[at++] == ']';
+}
+}  // namespace
+
+bool ParseProgManCommands(const std::string& text, std::vector<ProgManCommand>* commands) {
+  commands->clear();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (IsBlank(text[i]) || text[i] == '\r' || text[i] == '\n') {
+      ++i;
+      continue;
+    }
+    ProgManCommand command;
+    if (!ParseCommand(text, &i, &command)) {
+      commands->clear();
+      return false;
+    }
+    commands->push_back(command);
+  }
+  return !commands->empty();
+}
+
+std::string ProgManQuote(const std::string& arg) {
+  if (!arg.empty() && arg.find_first_of(" \t,()[]\"") == std::string::npos) return arg;
+  std::string out = "\"";
+  for (char c : arg) out += c == '"' ? "\"\"" : std::string(1, c);
+  return out + "\"";
+}
+
+bool ProgManExecute(const std::string& commands) {
+  std::vector<ProgManCommand> parsed;
+  if (!ParseProgManCommands(commands, &parsed)) return false;
+  for (const ProgManCommand& command : parsed)
+    if (!Execute(command)) return false;
+  return true;
+}
+
+std::vector<std::string> SplitCommandLine(const std::string& cmdline) {
   std::vector<std::string> words;
   std::string word;
   bool quoted = false, any = false;
-  for (char c : cmdline) {
-    if (c == '"') {
+  for (std::size_t i = 0; i < cmdline.size(); ++i) {
+    char c = cmdline[i];
+    if (c == '\\') {
+      std::size_t n = cmdline.find_first_not_of('\\', i) - i;
+      if (i + n < cmdline.size() && cmdline[i + n] == '"') {
+        word.append(n / 2, '\\');
+        if (n % 2) word += '"';
+        else quoted = !quoted;
+        i += n;
+      } else {
+        word.append(n, '\\');
+        i += n - 1;
+      }
+      any = true;
+    } else if (c == '"') {
       quoted = !quoted;
       any = true;
-    } else if (c == ' ' && !quoted) {
+    } else if (IsBlank(c) && !quoted) {
       if (any) words.push_back(word);
       word.clear();
       any = false;
@@ -84,82 +207,28 @@ std::vector<std::string> Words(const std::string& cmdline) {
   return words;
 }
 
-std::string BaseName(const std::string& dosPath) {
-  std::string name = dosPath.substr(dosPath.find_last_of("\\:") + 1);
-  return name.substr(0, name.find('.'));
-}
-
-// AddItem(cmdline[,name[,iconpath[,iconindex[,x,y[,defdir[,hotkey[,minimize]]]]]]]): the program
-// becomes a host path, its arguments stay as given (the platform's programs take DOS names).
-bool AddItem(const std::vector<std::string>& args) {
-  if (g_activeGroup.empty() || args.empty()) return false;
-  std::vector<std::string> words = Words(args[0]);
-  if (words.empty()) return false;
-  std::string program = DosToHost(words[0]);
-  if (program.empty()) return false;
-  std::string name = args.size() > 1 && !args[1].empty() ? args[1] : BaseName(words[0]);
-  std::string defdir = args.size() > 6 && !args[6].empty() ? DosToHost(args[6]) : fs::path(program).parent_path().string();
-  std::string exec = ExecQuote(program);
-  for (std::size_t i = 1; i < words.size(); ++i) exec += " " + ExecQuote(AnsiToUtf8(words[i]));
-  std::string id = GroupId(g_activeGroup);
-  std::string entry = "[Desktop Entry]\nType=Application\nName=" + DesktopEscape(AnsiToUtf8(name)) +
-                      "\nExec=" + DesktopEscape(exec) + "\nPath=" + DesktopEscape(defdir) +
-                      "\nTerminal=false\nCategories=X-" + id + ";\n";
-  return WriteText(DataHome() + "/applications/" + id + "-" + MenuFileId(AnsiToUtf8(name)) + ".desktop", entry);
-}
-
-// Arguments split at commas; a double-quoted one may hold commas and brackets.
-std::vector<std::string> Arguments(const std::string& text) {
-  std::vector<std::string> args;
-  std::string arg;
-  bool quoted = false;
-  for (char c : text) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) {
-      args.push_back(arg);
-      arg.clear();
-    } else {
-      arg += c;
-    }
-  }
-  args.push_back(arg);
-  return args;
-}
-
-bool Execute(const std::string& name, const std::vector<std::string>& args) {
-  if (SameText(name, "CreateGroup")) return CreateGroup(args);
-  if (SameText(name, "AddItem")) return AddItem(args);
-  if (SameText(name, "ShowGroup")) return !args.empty();
-  return false;
-}
-}  // namespace
-
-bool ProgManExecute(const std::string& commands) {
-  std::size_t i = 0;
-  bool any = false;
-  while (i < commands.size()) {
-    char c = commands[i];
-    if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
-      ++i;
+std::string CommandLineQuote(const std::string& word) {
+  if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) return word;
+  std::string out = "\"";
+  std::size_t backslashes = 0;
+  for (char c : word) {
+    if (c == '\\') {
+      ++backslashes;
       continue;
     }
-    if (c != '[') return false;
-    std::size_t open = commands.find('(', i);
-    if (open == std::string::npos) return false;
-    // The closing ")]" outside quotes.
-    std::size_t j = open + 1;
-    bool quoted = false;
-    while (j < commands.size() && (quoted || commands.compare(j, 2, ")]") != 0)) {
-      if (commands[j] == '"') quoted = !quoted;
-      ++j;
-    }
-    if (j >= commands.size()) return false;
-    std::string name = commands.substr(i + 1, open - i - 1);
-    if (!Execute(name, Arguments(commands.substr(open + 1, j - open - 1)))) return false;
-    any = true;
-    i = j + 2;
+    out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    out += c;
   }
-  return any;
+  return out + std::string(2 * backslashes, '\\') + "\"";
+}
+
+std::string DesktopEntryText(const DesktopItem& item) {
+  std::string exec = ExecQuote(item.program);
+  for (const std::string& arg : item.args) exec += " " + ExecQuote(arg);
+  return "[Desktop Entry]\nType=Application\nName=" + DesktopEscape(item.name) + "\nExec=" + DesktopEscape(exec) +
+         "\nPath=" + DesktopEscape(item.folder) + "\nTerminal=false\nCategories=" + DesktopEscape(item.category) +
+         ";\n";
 }
 
 std::string ProgManActiveGroup() { return g_activeGroup; }

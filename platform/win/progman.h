@@ -8,13 +8,44 @@
 
 // Carries out a string of commands "[CreateGroup(name)][AddItem(cmdline,name)]..." (CR LF and
 // blanks between them allowed): CreateGroup makes or activates a group, AddItem adds an entry to
-// the active group, ShowGroup is accepted. False when a command is not understood or fails; the
-// commands before it stay done.
+// the active group, ShowGroup is accepted. False when the string is not understood (then nothing is
+// done) or a command fails (the commands before it stay done).
 bool ProgManExecute(const std::string& commands);
 // The group the next AddItem goes to ("" before the first CreateGroup).
 std::string ProgManActiveGroup();
 
-// The pieces of the stand-in, in UTF-8.
+// Program Manager's command syntax, in Windows-1252.
+struct ProgManCommand {
+  std::string name;
+  std::vector<std::string> args;
+};
+// "[Name(arg,arg,...)]" or "[Name]", one after another, with blanks, tabs and line ends between
+// them. An argument in double quotes may hold commas, brackets, parentheses and blanks, and ""
+// stands for one " inside it; an unquoted one ends at the next comma or ')', may hold none of
+// " [ ] ( and loses the blanks around it. False (commands emptied) when text is not such a string
+// or holds no command.
+bool ParseProgManCommands(const std::string& text, std::vector<ProgManCommand>* commands);
+// An argument as that syntax carries it: in double quotes with " doubled when it is empty or holds
+// a blank, a tab, a comma, a bracket, a parenthesis or a double quote; else as it is.
+std::string ProgManQuote(const std::string& arg);
+
+// A Windows command line's words as the C run-time splits them: blanks and tabs separate words,
+// double quotes group them, 2n backslashes before a " give n and the quote groups, 2n+1 give n and
+// a literal ", other backslashes are literal.
+std::vector<std::string> SplitCommandLine(const std::string& cmdline);
+// One word for such a command line, quoted when it is empty or holds a blank, a tab or a ".
+std::string CommandLineQuote(const std::string& word);
+
+// A desktop entry's contents, in UTF-8: the entry named name starts program (a host path) with
+// args in folder; category files it under its menu.
+struct DesktopItem {
+  std::string name, program;
+  std::vector<std::string> args;
+  std::string folder, category;
+};
+std::string DesktopEntryText(const DesktopItem& item);
+
+// The pieces of the desktop entries, in UTF-8.
 // A desktop entry's string value: \ as \\, newline \n, tab \t, CR \r, and a blank at the start or
 // the end of the value as \s (blanks there would be trimmed away).
 std::string DesktopEscape(const std::string& value);

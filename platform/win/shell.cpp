@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/vcl/sysutils.h"
 #include "platform/win/dosbox.h"
 #include "platform/win/drives.h"
 #include "platform/win/profile.h"
@@ -59,7 +58,7 @@ bool IsRelative(const std::string& name) {
 
 // The names a program may have: "X" without an extension is first looked for as "X.EXE".
 std::vector<std::string> NameForms(const std::string& name) {
-  if (ExtractFileExt(name).empty()) return {name + ".EXE", name};
+  if (DosExtensionStart(name) == name.size()) return {name + ".EXE", name};
   return {name};
 }
 
@@ -70,8 +69,8 @@ std::string ExistingHost(const std::string& dosPath) {
 
 std::string SearchDirs(const std::string& name, const std::string& dosDir) {
   std::vector<std::string> dirs;
-  dirs.push_back(dosDir.empty() ? GetCurrentDir() : dosDir);
-  dirs.push_back(ExtractFileDir(ProgramFileName()));
+  dirs.push_back(dosDir.empty() ? DosCurrentDirectory() : dosDir);
+  dirs.push_back(DosDirectory(ProgramFileName()));
   dirs.push_back(GetWindowsDirectory());
   dirs.push_back(GetSystemDirectory());
   for (const std::string& dir : PathDirectories())
@@ -90,7 +89,8 @@ std::string SearchDirs(const std::string& name, const std::string& dosDir) {
 enum class Kind { Host, Batch, Pif, DosProgram, Document, NotExecutable, BadFormat };
 
 std::string HostExt(const std::string& host) {
-  return AnsiLowerCase(ExtractFileExt(Utf8ToAnsi(host.substr(host.find_last_of('/') + 1))));
+  std::string name = Utf8ToAnsi(host.substr(host.find_last_of('/') + 1));
+  return AnsiLowerCase(name.substr(DosExtensionStart(name)));
 }
 
 Kind Classify(const std::string& host) {
@@ -120,13 +120,14 @@ HINSTANCE OpenDocument(const std::string& host, const std::string& dosDir, const
   std::string assoc = ext.size() > 1 ? GetProfileString("extensions", ext.substr(1).c_str(), "", 1024) : "";
   if (!assoc.empty()) {
     // "txt=notepad.exe ^.txt": '^' is the file's name without its extension.
-    std::string base = ChangeFileExt(HostToDos(host), "");
+    std::string dos = HostToDos(host);
+    std::string base = dos.substr(0, DosExtensionStart(dos));
     std::string line;
     for (char c : assoc) line += c == '^' ? base : std::string(1, c);
-    line = Trim(line);
+    line = TrimWhite(line);
     std::size_t blank = line.find(' ');
     std::string program = line.substr(0, blank);
-    std::string params = blank == std::string::npos ? "" : Trim(line.substr(blank + 1));
+    std::string params = blank == std::string::npos ? "" : TrimWhite(line.substr(blank + 1));
     std::string found = FindProgram(program, dosDir);
     if (found.empty()) return SE_ERR_FNF;
     if (Classify(found) != Kind::Host) return SE_ERR_NOASSOC;
@@ -296,7 +297,7 @@ std::vector<std::string> SplitParameters(const std::string& params) {
 }
 
 std::string FindProgram(const std::string& file, const std::string& dosDir) {
-  if (Trim(file).empty()) return "";
+  if (TrimWhite(file).empty()) return "";
   if (!HasDirPart(file)) return SearchDirs(file, dosDir);
   std::string path = IsRelative(file) && !dosDir.empty() ? WithBackslash(dosDir) + file : file;
   for (const std::string& form : NameForms(path)) {
@@ -317,7 +318,7 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
   }
   std::string host = FindProgram(file, dir);
   if (host.empty()) {
-    std::string parentDir = ExtractFileDir(file);
+    std::string parentDir = DosDirectory(file);
     if (HasDirPart(file) && !parentDir.empty() && !IsRelative(file) && !IsDir(DosToHost(parentDir)))
       return SE_ERR_PNF;
     return SE_ERR_FNF;

@@ -164,3 +164,21 @@ int CompareText(const std::string& a, const std::string& b) {
 bool SameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CompareText(a, b) == 0;
 }
+
+namespace {
+bool Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+}  // namespace
+
+std::string TrimWhiteLeft(const std::string& s) {
+  std::size_t i = 0;
+  while (i < s.size() && Blank(s[i])) ++i;
+  return s.substr(i);
+}
+
+std::string TrimWhiteRight(const std::string& s) {
+  std::size_t n = s.size();
+  while (n > 0 && Blank(s[n - 1])) --n;
+  return s.substr(0, n);
+}
+
+std::string TrimWhite(const std::string& s) { return TrimWhiteRight(TrimWhiteLeft(s)); }

@@ -23,6 +23,12 @@ std::string Cut(const std::string& s, std::size_t limit = kMaxText);
 std::string Concat(std::initializer_list<std::string> parts);
 
 // Case over the 1252 letters (ä/Ä, š/Š, ÿ/Ÿ ...); ß and µ have no upper-case form.
+// Without the characters up to and including the blank (control characters too) at the start, at
+// the end, or at both ends.
+std::string TrimWhiteLeft(const std::string& s);
+std::string TrimWhiteRight(const std::string& s);
+std::string TrimWhite(const std::string& s);
+
 char AnsiUpperChar(char c);
 char AnsiLowerChar(char c);
 std::string AnsiUpperCase(const std::string& s);

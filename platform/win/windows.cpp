@@ -1,18 +1,9 @@
 #include "platform/win/windows.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/vcl/controls.h"
-
-LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return wnd ? wnd->Perform(msg, w, l) : 0; }
-
-DWORD GetTickCount() {
-  static const auto start = std::chrono::steady_clock::now();
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  return static_cast<DWORD>(ms.count());
-}
+LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l) { return wnd ? wnd->WindowProc(msg, w, l) : 0; }
 
 int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;

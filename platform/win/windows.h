@@ -12,8 +12,26 @@ using LRESULT = std::int32_t;
 using BOOL = int;
 using HDC = void*;
 
-class TWinControl;
-using HWND = TWinControl*;  // a window is reached through its control
+// A point and a rectangle in pixels, right and bottom exclusive.
+struct TPoint {
+  int x = 0, y = 0;
+};
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+};
+
+// A window, as its handle reaches it: messages sent or posted to the handle go to its procedure.
+// The class library's windowed controls are the windows.
+class WindowObject {
+ public:
+  virtual LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) = 0;
+
+ protected:
+  ~WindowObject() = default;
+};
+using HWND = WindowObject*;
 
 struct TMessage {
   UINT Msg;
@@ -63,8 +81,11 @@ LRESULT SendMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l);
 // Delivered by the message loop after the message being handled now.
 BOOL PostMessage(HWND wnd, UINT msg, WPARAM w, LPARAM l);
 
-// Milliseconds since the platform started (32-bit, wraps like Windows' counter).
+// Milliseconds since the platform started (32-bit, wraps like Windows' counter); the platform's
+// clock (platform/win/clock.h) answers.
 DWORD GetTickCount();
+// Waits ms milliseconds without handling any message.
+void Sleep(DWORD ms);
 // (a * b) / c rounded to the nearest integer, halves away from zero; -1 when c is 0.
 int MulDiv(int a, int b, int c);
 

@@ -5,7 +5,7 @@
 
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
-#include "platform/vcl/stdctrls2.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/win/help.h"
 #include "platform/win/text.h"
 #include "tests/support/gui.h"

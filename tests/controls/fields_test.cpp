@@ -6,7 +6,6 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/spin.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
 #include "platform/win/text.h"
 #include "tests/support/gui.h"
 
@@ -80,7 +79,8 @@ TEST_F(Fields, CheckBoxAcceleratorTogglesIt) {
   TCheckBox* box = AddBox("/&s", 10);
   Show(first);
   gui::PressAccelerator(first, 'S');
-  gui::Pump(300);
+  // The widget set shows the button pressed for a moment before it clicks.
+  EXPECT_TRUE(gui::PumpUntil([&] { return clicks > 0; }));
   EXPECT_TRUE(box->Checked());
   EXPECT_EQ(clicks, 1);
 }

@@ -1,11 +1,14 @@
 // The start-up picture on the screen and its design preview.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "editor/controls/splash.h"
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
+#include "platform/win/clock.h"
 #include "tests/drawing/drawing.h"
 #include "tests/support/gui.h"
 
@@ -17,10 +20,24 @@ using drawing::kMarker;
 namespace {
 constexpr TColor kInvalid = TColor(CLR_INVALID);
 
-long long MillisecondsOf(const std::function<void()>& f) {
+long long ProcessorMs() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000LL + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1000;
+}
+
+// The wall time f takes, in real time, and the processor time it uses.
+struct Took {
+  long long ms, processorMs;
+};
+Took RealTimeOf(const std::function<void()>& f) {
+  UseVirtualTime(false);
+  long long processor = ProcessorMs();
   auto start = std::chrono::steady_clock::now();
   f();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  auto wall = std::chrono::steady_clock::now() - start;
+  UseVirtualTime(true);
+  return {std::chrono::duration_cast<std::chrono::milliseconds>(wall).count(), ProcessorMs() - processor};
 }
 
 // A 640 x 480 screen, empty, and a context to read it.
@@ -45,8 +62,10 @@ class Screen640 : public ::testing::Test {
 
 TEST_F(Screen640, TheEditorsStartShowsTheFramedPictureCentredAndWaits) {
   gui::UseTestProgramDir();
-  long long ms = MillisecondsOf([] { CreateQuinvelWindows(); });
-  EXPECT_GE(ms, 2000);
+  Took start = RealTimeOf([] { CreateQuinvelWindows(); });
+  EXPECT_GE(start.ms, 2000);
+  // It sleeps: the processor is free for most of the wait.
+  EXPECT_LT(start.processorMs, start.ms / 4);
   TSplashScreen* s = Form1->SplashScreen1;
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Width(), 0) << "sized while the picture was still empty";
@@ -195,26 +214,39 @@ TEST_F(Screen640, TheWaitHandlesNoMessages) {
   Fill(picture, 40, 20, clTeal);
   PostMessage(&recorder, WM_USER + 7, 0, 0);
   std::unique_ptr<TSplashScreen> s;
-  long long ms = MillisecondsOf([&] {
+  Took wait = RealTimeOf([&] {
     s = Showing(picture, [](TSplashScreen& s) {
       s.SetDelayEnabled(true);
       s.SetDelayTime(300);
     });
   });
-  EXPECT_GE(ms, 300);
+  EXPECT_GE(wait.ms, 300);
   EXPECT_EQ(recorder.received, 0);
   gui::Pump();
   EXPECT_EQ(recorder.received, 1);
 
   for (std::int16_t none : {0, -5}) {
-    ms = MillisecondsOf([&] {
+    wait = RealTimeOf([&] {
       Showing(picture, [none](TSplashScreen& s) {
         s.SetDelayEnabled(true);
         s.SetDelayTime(none);
       });
     });
-    EXPECT_LT(ms, 250) << none;
+    EXPECT_LT(wait.ms, 250) << none;
   }
+}
+
+TEST_F(Screen640, TheWaitCountsOnAcrossTheTickCountersWrap) {
+  AdvanceVirtualTime(DWORD(0) - 500 - GetTickCount());
+  TBitmap picture;
+  Fill(picture, 40, 20, clTeal);
+  DWORD before = GetTickCount();
+  auto s = Showing(picture, [](TSplashScreen& s) {
+    s.SetDelayEnabled(true);
+    s.SetDelayTime(2000);
+  });
+  EXPECT_EQ(GetTickCount() - before, 2000u);
+  EXPECT_LT(GetTickCount(), 2000u) << "the counter wrapped";
 }
 
 TEST_F(Screen640, DestructionRepaintsTheScreenOnlyWithRepaintWindows) {

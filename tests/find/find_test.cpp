@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
@@ -36,12 +40,6 @@ QAbstractButton* ButtonOf(QDialog* d, const QString& text) {
   return nullptr;
 }
 
-struct Options {
-  bool matchCase = false;
-  bool wholeWord = false;
-  bool up = false;
-};
-
 class Find : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,8 +48,10 @@ class Find : public ::testing::Test {
     Form1->Show();
     Form1->memo1->SetWordWrap(false);
     gui::Focus(Form1->memo1);
+    watchdog_.reset(gui::NewModalWatchdog());
   }
   TSMemo* memo() { return Form1->memo1; }
+  std::unique_ptr<QTimer> watchdog_;  // an unexpected box fails the test instead of hanging it
 
   // "Suchen..." of the Bearbeiten menu; the dialog opens with the selection as its text.
   QDialog* Open() {
@@ -62,8 +62,8 @@ class Find : public ::testing::Test {
   }
   QString DialogText(QDialog* d) { return d->findChild<QLineEdit*>(QStringLiteral("findText"))->text(); }
 
-  // Opens the dialog, types the text as a user does, sets the options and presses Find Next.
-  void Search(const std::string& text, Options o = {}) {
+  // Opens the dialog, types the text as a user does and presses Find Next.
+  void Search(const std::string& text) {
     QDialog* d = Open();
     ASSERT_NE(d, nullptr);
     auto* edit = d->findChild<QLineEdit*>(QStringLiteral("findText"));
@@ -74,9 +74,6 @@ class Find : public ::testing::Test {
     bool ascii = std::all_of(text.begin(), text.end(), [](char ch) { return (unsigned char)ch < 0x80; });
     if (ascii) QTest::keyClicks(edit, ToQ(text));
     else edit->insert(ToQ(text));
-    ButtonOf(d, QStringLiteral("Groß-/Kleinschreibung &beachten"))->setChecked(o.matchCase);
-    ButtonOf(d, QStringLiteral("Nur &ganzes Wort"))->setChecked(o.wholeWord);
-    ButtonOf(d, o.up ? QStringLiteral("N&ach oben") : QStringLiteral("Nach &unten"))->setChecked(true);
     QAbstractButton* next = ButtonOf(d, QStringLiteral("&Weitersuchen"));
     QTest::mouseClick(next, Qt::LeftButton);
     gui::Pump(20);
@@ -85,30 +82,70 @@ class Find : public ::testing::Test {
 
 struct Case {
   const char* name;
-  const char* text;
-  const char* search;
-  Options options;
-  int selStart;
+  std::string text;
+  bool wordWrap;
+  int selStart, selLength;  // before the search
+  std::string search;
+  int found;  // the match's offset
 };
 
-TEST_F(Find, SelectsTheFirstMatchOfTheLastLineThatHoldsTheText) {
+// Forward from the end of the selection, once around from the top, case-sensitive, over the real
+// lines: offsets count each line break as two characters and a word-wrap break not at all.
+TEST_F(Find, FindsTheNextMatchAfterTheSelectionAndWrapsOnce) {
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "wort ";
   const Case cases[] = {
-      // Line 0 "echo a" and line 1 "rem echo b" hold it too: the last line wins.
-      {"later line wins", "echo a\r\nrem echo b\r\nx echo echo", "echo", {}, 6 + 2 + 10 + 2 + 2},
-      {"first occurrence within a line", "eins\r\nab ab ab", "ab", {}, 4 + 2},
-      {"upwards gives the same", "echo a\r\nrem echo b\r\nx echo echo", "echo", {false, false, true}, 22},
-      {"whole word is never read", "xechox", "echo", {false, true, false}, 1},
-      {"match case unticked or ticked alike", "Echo\r\necho", "echo", {true, false, false}, 6},
+      {"from the caret", "echo a\r\nrem echo b\r\nx echo echo", false, 0, 0, "echo", 0},
+      {"after the caret, on a later line", "echo a\r\nrem echo b\r\nx echo echo", false, 1, 0, "echo", 12},
+      {"after the selection, within the line", "eins\r\nab ab ab", false, 6, 2, "ab", 9},
+      {"caret inside a match", "eins\r\nab ab ab", false, 10, 0, "ab", 12},
+      {"wraps to the top", "echo a\r\nrem echo b", false, 12, 4, "echo", 0},
+      {"a single match is found again", "rem ziel", false, 4, 4, "ziel", 4},
+      {"past column 255 of a long line", std::string(260, 'y') + "treffer", false, 0, 0, "treffer", 260},
+      {"after a wrapped line", words + "\r\nrem ziel", true, 0, 0, "ziel", int(words.size()) + 2 + 4},
+      {"case counts", "ECHO Echo\r\necho", false, 0, 0, "echo", 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    memo()->SetWordWrap(c.wordWrap);
     memo()->SetText(c.text);
-    memo()->SetSelStart(0);
-    Search(c.search, c.options);
-    EXPECT_EQ(memo()->SelStart(), c.selStart);
-    EXPECT_EQ(memo()->SelText(), c.search);
+    memo()->SetSelStart(c.selStart);
+    memo()->SetSelLength(c.selLength);
+    Search(c.search);
     EXPECT_EQ(FindWindow(), nullptr) << "the dialog closes after the search";
+    EXPECT_EQ(memo()->SelStart(), c.found);
+    EXPECT_EQ(memo()->SelText(), c.search);
   }
+}
+
+TEST_F(Find, RepeatedSearchesVisitEveryMatchAndComeBackToTheFirst) {
+  memo()->SetText("echo a echo\r\nrem echo\r\n\r\n@echo off");
+  memo()->SetSelStart(0);
+  std::vector<int> visited;
+  for (int i = 0; i < 5; ++i) {
+    Search("echo");
+    visited.push_back(memo()->SelStart());
+    EXPECT_EQ(memo()->SelText(), "echo");
+  }
+  EXPECT_EQ(visited, (std::vector<int>{0, 7, 17, 26, 0}));
+}
+
+// A match that runs over the end of a display line into the next one.
+TEST_F(Find, FindsAMatchAcrossAWordWrapBreak) {
+  memo()->SetWordWrap(true);
+  std::string line;
+  for (int i = 0; i < 80; ++i) line += "w" + std::to_string(i) + " ";
+  memo()->SetText("rem\r\n" + line);
+  std::string first = memo()->Lines().Get(1), second = memo()->Lines().Get(2);
+  ASSERT_GE(memo()->Lines().Count(), 3) << "the line wraps";
+  ASSERT_EQ(first.back(), ' ');
+  std::size_t space = first.rfind(' ', first.size() - 2);
+  std::string across = first.substr(space + 1) + second.substr(0, second.find(' '));
+  memo()->SetSelStart(0);
+  Search(across);
+  EXPECT_EQ(memo()->SelStart(), 5 + int(space) + 1);
+  EXPECT_EQ(memo()->SelText(), across);
+  EXPECT_EQ(memo()->Row(), 1) << "the match starts on the first display line of the long line";
 }
 
 TEST_F(Find, NotFoundShowsTheInformationBoxAndLeavesTheSelection) {
@@ -178,33 +215,6 @@ TEST_F(Find, TheCaretPanelKeepsItsTextAfterASearch) {
   Search("drei");
   EXPECT_EQ(memo()->SelStart(), 12);
   EXPECT_EQ(Form1->Panel5->Caption(), panel);
-}
-
-// The match's offset follows the edit control's own lines: a wrapped line has no line break of
-// its own, and a line beyond 255 characters counts whole.
-TEST_F(Find, OffsetsStayOnTheMatchAfterWrappedAndLongLines) {
-  std::string longLine(300, 'x');
-  memo()->SetText(longLine + "\r\nziel");
-  Search("ziel");
-  EXPECT_EQ(memo()->SelStart(), 302);
-  EXPECT_EQ(memo()->SelText(), "ziel");
-
-  // Only the first 255 characters of a line are searched.
-  memo()->SetText(std::string(260, 'y') + "treffer");
-  memo()->SetSelStart(0);
-  Box box;
-  gui::NoteMessageBox(&box);
-  Search("treffer");
-  EXPECT_TRUE(box.seen);
-
-  memo()->SetWordWrap(true);
-  std::string words;
-  for (int i = 0; i < 40; ++i) words += "wort ";
-  memo()->SetText(words + "\r\nrem ziel");
-  ASSERT_GT(memo()->Lines().Count(), 2) << "the long line wraps";
-  Search("ziel");
-  EXPECT_EQ(memo()->SelStart(), int(words.size()) + 2 + 4);
-  EXPECT_EQ(memo()->SelText(), "ziel");
 }
 
 class GoTo : public Find {

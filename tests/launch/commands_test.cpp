@@ -101,7 +101,7 @@ TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
 TEST_F(Commands, CancelInTheParameterBoxWritesAndStartsNothing) {
   Form1->memo1->SetText("echo hallo");
   RunWith("egal", false);
-  gui::Pump(300);
+  gui::PumpReal(300);
   EXPECT_FALSE(Exists(prog + "/~tmp.bat"));
   EXPECT_FALSE(Exists(record));
 
@@ -127,7 +127,7 @@ TEST_F(Commands, AnUnwritableTemporaryFileStopsTheRunBeforeAnyStart) {
   chmod((prog + "/~tmp.bat").c_str(), 0444);
   Box seen;
   RunWith("a", true, nullptr, &seen);
-  gui::Pump(300);
+  gui::PumpReal(300);
   EXPECT_EQ(seen.text, "Kann Datei " + ProgramDir + "~tmp.bat nicht erstellen.");
   EXPECT_EQ(gui::ReadFile(prog + "/~tmp.bat"), "old");
   EXPECT_FALSE(Exists(record));
@@ -163,7 +163,6 @@ TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
   NoteBox(&seen);
   launch::Choose(Form1->com2);
   ASSERT_TRUE(launch::WaitForFile(prog + "/~TMP.COM"));
-  gui::Pump(200);
   std::string com = gui::ReadFile(prog + "/~TMP.COM");
   std::string text = "@echo off\r\necho fertig\r\n";
   ASSERT_GT(com.size(), text.size() + 2);

@@ -14,21 +14,15 @@
 
 namespace {
 
-bool DosBoxInstalled() {
-  std::string path = getenv("PATH") ? getenv("PATH") : "";
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t colon = path.find(':', start);
-    std::string dir = path.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (!dir.empty() && access((dir + "/dosbox").c_str(), X_OK) == 0) return true;
-    if (colon == std::string::npos) break;
-    start = colon + 1;
-  }
-  return false;
+// Waits (DOSBox may take long to start) until the file holds text; shows what it holds if not.
+::testing::AssertionResult WaitForText(const std::string& hostPath, const std::string& text) {
+  if (gui::PumpUntil([&] { return gui::ReadFile(hostPath) == text; }, 60000))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << hostPath << " holds \"" << gui::ReadFile(hostPath) << "\"";
 }
 
 TEST(RealDosBox, RunsTheBatchFileAndTheComProgramMadeOfIt) {
-  if (!DosBoxInstalled()) GTEST_SKIP() << "dosbox is not installed";
+  if (HostOnPath("dosbox").empty()) GTEST_SKIP() << "dosbox is not installed";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   gui::UseTestProgramDir();
@@ -48,19 +42,14 @@ TEST(RealDosBox, RunsTheBatchFileAndTheComProgramMadeOfIt) {
     gui::ClickModalButton("OK");
   });
   gui::PressVirtualKey(Form1->memo1, VK_F2);
-  ASSERT_TRUE(launch::WaitForFile(prog + "/OUT.TXT", 60000));
-  gui::Pump(300);
-  EXPECT_EQ(gui::ReadFile(prog + "/OUT.TXT"), "hallo welt\r\n");
+  EXPECT_TRUE(WaitForText(prog + "/OUT.TXT", "hallo welt\r\n"));
 
   Form1->memo1->SetText("@echo off\r\necho %2 %1> COMOUT.TXT");
   gui::OnNextModal([](const std::string&) { gui::ClickModalButton("&OK"); });
   launch::Choose(Form1->com2);
   ASSERT_TRUE(launch::WaitForFile(prog + "/~TMP.COM"));
-  gui::Pump(300);
   EXPECT_GT(ShellExecute(nullptr, nullptr, "~TMP.COM", "eins zwei", ProgramDir, SW_SHOW), 32u);
-  ASSERT_TRUE(launch::WaitForFile(prog + "/COMOUT.TXT", 60000));
-  gui::Pump(300);
-  EXPECT_EQ(gui::ReadFile(prog + "/COMOUT.TXT"), "zwei eins\r\n");
+  EXPECT_TRUE(WaitForText(prog + "/COMOUT.TXT", "zwei eins\r\n"));
   // The program removes the batch file it ran.
   EXPECT_NE(access((prog + "/~KODCOM.BAT").c_str(), F_OK), 0);
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -41,12 +40,7 @@ std::string UseRecordingDosBox(const std::string& recordFile) {
 }
 
 bool WaitForFile(const std::string& hostPath, int ms) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < end) {
-    if (access(hostPath.c_str(), F_OK) == 0) return true;
-    gui::Pump(20);
-  }
-  return false;
+  return gui::PumpUntil([&] { return access(hostPath.c_str(), F_OK) == 0; }, ms);
 }
 
 std::vector<std::string> ReadLines(const std::string& hostPath) {

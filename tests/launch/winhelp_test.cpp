@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <chrono>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
@@ -235,12 +234,7 @@ class RealViewer : public ::testing::Test {
  protected:
   void TearDown() override { SendToHelpViewer({"--quit"}); }
   bool Answers(std::string* shown, int ms = 15000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      if (SendToHelpViewer({}, shown)) return true;
-      gui::Pump(50);
-    }
-    return false;
+    return gui::PumpUntil([shown] { return SendToHelpViewer({}, shown); }, ms);
   }
 };
 
@@ -258,8 +252,7 @@ TEST_F(RealViewer, WinHelpStartsTheViewerOnceAndReusesIt) {
   ASSERT_TRUE(Answers(&shown));
   EXPECT_EQ(shown, "rem");
   EXPECT_TRUE(WinHelp(nullptr, file, HELP_QUIT, 0));
-  gui::Pump(500);
-  EXPECT_FALSE(SendToHelpViewer({}));
+  EXPECT_TRUE(gui::PumpUntil([] { return !SendToHelpViewer({}); })) << "the viewer still answers";
 }
 
 TEST_F(RealViewer, F1InTheEchoWizardShowsItsTopic) {

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <tuple>
+
 #include "platform/vcl/dirctrls.h"
 #include "platform/vcl/filestream.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/progman.h"
@@ -130,4 +133,67 @@ TEST(ProgMan, ANameCannotLeaveTheMenuFolders) {
   EXPECT_NE(text.find("\\nName=x\n"), std::string::npos) << text;
   EXPECT_NE(gui::ReadFile(gui::TestDir() + "/data/applications/kodrane-b-se-name-x-x.desktop").find("Name=../x"),
             std::string::npos);
+}
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  std::vector<ProgManCommand> commands;  // none: the text is refused
+};
+
+class ProgManSyntax : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ProgManSyntax, ReadsQuotedArgumentsAndRefusesWhatIsMalformed) {
+  std::vector<ProgManCommand> commands{{"alt", {}}};
+  EXPECT_EQ(ParseProgManCommands(GetParam().text, &commands), !GetParam().commands.empty());
+  ASSERT_EQ(commands.size(), GetParam().commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].name, GetParam().commands[i].name);
+    EXPECT_EQ(commands[i].args, GetParam().commands[i].args);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProgManSyntax,
+    ::testing::Values(
+        ParseCase{"Plain", "[CreateGroup(Morvath Tools)]\r\n", {{"CreateGroup", {"Morvath Tools"}}}},
+        ParseCase{"Quoted",
+                  "[AddItem(\"C:\\A,B\\)] [(X).EXE\" , \"sag \"\"ja\"\"\" ,  frei  )][ShowGroup(G,1)]",
+                  {{"AddItem", {"C:\\A,B\\)] [(X).EXE", "sag \"ja\"", "frei"}}, {"ShowGroup", {"G", "1"}}}},
+        ParseCase{"NoArguments", " [ExitProgman] ", {{"ExitProgman", {}}}},
+        ParseCase{"EmptyArguments", "[AddItem(,\"\")]", {{"AddItem", {"", ""}}}},
+        ParseCase{"Empty", " \r\n", {}}, ParseCase{"NoBracket", "CreateGroup(A)", {}},
+        ParseCase{"OpenQuote", "[CreateGroup(\"A)]", {}}, ParseCase{"QuoteInside", "[CreateGroup(A\"B)]", {}},
+        ParseCase{"BracketInside", "[CreateGroup(A]B)]", {}}, ParseCase{"NoEnd", "[CreateGroup(A)", {}},
+        ParseCase{"TextAfter", "[CreateGroup(A)]x", {}}, ParseCase{"NoName", "[(A)]", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the installer quotes comes back as it was: a command line word through both syntaxes.
+TEST(ProgManSyntax, QuotedWordsComeBackWhole) {
+  for (std::string word : {"C:\\QUINVEL\\QUINVEL.EXE", "C:\\MIT BLANK\\A.EXE", "C:\\\"ZITAT\\A.EXE",
+                           "SAG \"JA\"", "ENDE\\", "ZWEI\\\\\"", "", "A,B)]", "\t"}) {
+    std::string line = CommandLineQuote(word) + " " + CommandLineQuote("C:\\X Y\\MORVA.HLP");
+    std::vector<ProgManCommand> commands;
+    ASSERT_TRUE(ParseProgManCommands("[AddItem(" + ProgManQuote(line) + "," + ProgManQuote(word) + ")]", &commands))
+        << word;
+    ASSERT_EQ(commands[0].args.size(), 2u);
+    EXPECT_EQ(commands[0].args[1], word);
+    EXPECT_EQ(SplitCommandLine(commands[0].args[0]), (std::vector<std::string>{word, "C:\\X Y\\MORVA.HLP"})) << line;
+  }
+  EXPECT_EQ(SplitCommandLine("a\\\\\"b c\" \\x \"\""), (std::vector<std::string>{"a\\b c", "\\x", ""}));
+}
+
+// A client size set right after the border style changed counts the new frame.
+TEST(FormBorder, AClientSizeSetAfterTheBorderChangeCountsTheNewFrame) {
+  for (auto [style, frameWidth, frameHeight] :
+       {std::tuple<TFormBorderStyle, int, int>{bsNone, 0, 0}, {bsSingle, 2, 22}, {bsDialog, 8, 28}}) {
+    TForm form(nullptr);
+    form.SetBorderStyle(style);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    EXPECT_EQ(form.ClientWidth(), 300) << style;
+    EXPECT_EQ(form.ClientHeight(), 200) << style;
+    EXPECT_EQ(form.Width(), 300 + frameWidth) << style;
+    EXPECT_EQ(form.Height(), 200 + frameHeight) << style;
+  }
 }

@@ -2,6 +2,8 @@
 // driven through their real buttons and boxes.
 #include <unistd.h>
 
+#include <tuple>
+
 #include "platform/vcl/sysutils.h"
 #include "platform/win/text.h"
 #include "tests/setup/setup_fixture.h"
@@ -48,13 +50,28 @@ TEST_F(SetupTest, TheTitleRunsAgainAfterEachPass) {
 }
 
 TEST_F(SetupTest, InstallWindowOffersTheInstallersDirectoryAndDriveC) {
-  EXPECT_EQ(Form3->source->Text(), HostToDos(sourceHost) + "\\");
+  EXPECT_NE(HostToDos(sourceHost), AnsiUpperCase(HostToDos(sourceHost)));  // the medium's name has small letters
+  EXPECT_EQ(Form3->source->Text(), AnsiUpperCase(HostToDos(sourceHost)) + "\\");
   EXPECT_EQ(Form3->dest->Text(), "C:\\QUINVEL\\");
   EXPECT_EQ(Form3->Label3->Caption(), FreeLine('C', 3));
   EXPECT_EQ(Form3->Label5->Caption(), "Hinweis: Die Datei \"ctl3dv2.dll\" wird in das");
   EXPECT_EQ(Form3->Gauge->MaxValue(), 42);
   EXPECT_EQ(Form3->Gauge->Spots(), 40);
   EXPECT_EQ(Form3->Gauge->CurrValue(), 0);
+}
+
+// Borderless, the outer size is the client size, and the windows sit in the screen's middle.
+TEST_F(SetupTest, TheBorderlessWindowsHaveTheirClientSizesCentred) {
+  Form3->Show();
+  gui::Pump();
+  for (auto [form, w, h] : {std::tuple<TForm*, int, int>{Form2, 488, 179}, {Form3, 420, 379}}) {
+    EXPECT_EQ(form->ClientWidth(), w) << form->Name();
+    EXPECT_EQ(form->ClientHeight(), h) << form->Name();
+    EXPECT_EQ(form->Width(), w) << form->Name();
+    EXPECT_EQ(form->Height(), h) << form->Name();
+    EXPECT_EQ(form->Left(), (Screen->Width() - w) / 2) << form->Name();
+    EXPECT_EQ(form->Top(), (Screen->Height() - h) / 2) << form->Name();
+  }
 }
 
 TEST(SetupStart, FromTheRootOfDriveATheSourceIsARoot) {

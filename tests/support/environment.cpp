@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/vcl/forms.h"
+#include "platform/win/clock.h"
 
 std::string PrepareTestEnvironment(const char* prefix, int argc, char** argv) {
   std::string tmpl = std::string("/tmp/") + prefix + "-XXXXXX";
@@ -20,5 +21,6 @@ std::string PrepareTestEnvironment(const char* prefix, int argc, char** argv) {
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (chdir((dir + "/cwd").c_str()) != 0) exit(2);
   InitPlatform(argc, argv);
+  UseVirtualTime(true);
   return dir;
 }

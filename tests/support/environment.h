@@ -4,5 +4,5 @@
 #include <string>
 
 // Makes the folder (/tmp/<prefix>-XXXXXX), sets the environment, enters cwd/ and starts the
-// platform; returns the folder (also in KODRANE_TEST_DIR).
+// platform in virtual time; returns the folder (also in KODRANE_TEST_DIR).
 std::string PrepareTestEnvironment(const char* prefix, int argc, char** argv);

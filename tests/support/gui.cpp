@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -11,12 +12,14 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <sstream>
 
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
+#include "platform/win/clock.h"
 #include "platform/win/drives.h"
 
 namespace gui {
@@ -86,7 +89,32 @@ std::string ReadFile(const std::string& hostPath) {
 
 void Pump(int ms) {
   QApplication::processEvents();
-  if (ms > 0) QTest::qWait(ms);
+  if (!InVirtualTime()) {
+    if (ms > 0) QTest::qWait(ms);
+  } else {
+    // In steps, so that what a timer's tick posts is handled before the next tick.
+    int left = std::max(ms, 0);
+    do {
+      int step = std::min(left, 10);
+      AdvanceVirtualTime(DWORD(step));
+      QApplication::processEvents();
+      left -= step;
+    } while (left > 0);
+  }
+  QApplication::processEvents();
+}
+
+bool PumpUntil(const std::function<bool()>& cond, int ms) {
+  QElapsedTimer since;
+  since.start();
+  QApplication::processEvents();
+  while (!cond() && since.elapsed() < ms) QTest::qWait(5);
+  return cond();
+}
+
+void PumpReal(int ms) {
+  QApplication::processEvents();
+  QTest::qWait(ms);
   QApplication::processEvents();
 }
 

@@ -19,8 +19,14 @@ void UseTestProgramDirWithoutTips();
 void WriteFile(const std::string& hostPath, const std::string& bytes);
 std::string ReadFile(const std::string& hostPath);
 
-// Handles waiting events for about ms milliseconds.
+// Handles waiting events while ms milliseconds pass (of virtual time, where the test runs in it;
+// timers due on the way fire).
 void Pump(int ms = 0);
+// Handles events in real time until cond holds, at most ms; returns cond(). For what runs outside
+// the platform's clock: started programs, files they write, the widget set's own animations.
+bool PumpUntil(const std::function<bool()>& cond, int ms = 5000);
+// Handles events for ms of real time, to see that a started program does nothing meanwhile.
+void PumpReal(int ms);
 // Runs action when the next modal window opens (message box, dialog, modal form); it gets the
 // window's title. Several may be queued; they run in order.
 void OnNextModal(std::function<void(const std::string& title)> action);

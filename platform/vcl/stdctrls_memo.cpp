@@ -10,7 +10,7 @@
 
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/peers.h"
-#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/stdctrls_memo.h"
 #include "platform/win/drives.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/vcl/classes_strings.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/peers.h"
-#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/stdctrls_label.h"
 
 namespace {
 // Windows breaks a word-wrapped label between words and at its line breaks; a word wider than the

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Without a window manager the welcome and the install window lie above the backdrop, at their
+# sizes (488 x 179 and 420 x 379, borderless) in the middle of the screen.
+source "$(dirname "$0")/lib.sh"
+start_x 1024x768
+copy_medium
+start_program setup.exe
+
+# geometry ID: "WIDTHxHEIGHT+X+Y" of the window.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+}
+# pixel X Y: the screen's colour there, as "r,g,b".
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'; }
+# on_top ID TITLE: the window's silver face shows at a blank spot of it, not the backdrop.
+on_top() {
+  local x y
+  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  [ "$(pixel $((x + 8)) $((y + 40)))" = "192,192,192" ] || { shot "$E2E_DIR/stacking.png"; fail "the $2 lies below the backdrop"; }
+}
+
+wait_window "Morvath Kodrane v1.10 - Installation" >/dev/null
+welcome=$(wait_window "Kodrane - Installation")
+sleep 1
+[ "$(geometry "$welcome")" = "488x179+268+294" ] || fail "the welcome window is at $(geometry "$welcome")"
+on_top "$welcome" "welcome window"
+focus "$welcome"
+keys Return
+sleep 0.5
+install=$(wait_window "Kodrane - Installation")
+[ "$install" != "$welcome" ] || fail "the welcome window is still shown"
+sleep 1
+[ "$(geometry "$install")" = "420x379+302+194" ] || fail "the install window is at $(geometry "$install")"
+on_top "$install" "install window"
+echo "setup_windows: ok"
