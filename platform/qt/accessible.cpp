@@ -20,7 +20,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/stdctrls2.h"
+#include "platform/vcl/stdctrls_button.h"
 
 namespace {
 const char* kAutoName = "kodraneAutoName";
