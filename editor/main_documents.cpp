@@ -117,10 +117,12 @@ void TForm1::lastfileClick(TObject* Sender) {
   if (!SavedFlag) {
     int answer = AskToSave(DocName());
     if (answer == mrCancel) return;
-    if (answer == mrYes) SaveLines(this, DocName());
-    SavedFlag = true;
+    if (answer == mrYes) {
+      SaveLines(this, DocName());
+      SavedFlag = true;
+    }
   }
-  LoadLines(this, last);
+  LoadLines(this, last);  // a failed load leaves the changes marked as changed
   SetDocName(last);
   TitleRefresh(this, last, DocName());
 }

@@ -15,8 +15,6 @@ TStringList* OpenHistory = nullptr;
 TStringList* SaveHistory = nullptr;
 std::string EchoRemMode;
 
-std::string CutTo(const std::string& text, std::size_t limit) { return text.substr(0, limit); }
-
 namespace {
 // The start-up picture, in the order the window's design applies it: the size is taken while the
 // picture is still empty, so the control stays 0 x 0; loading the picture shows it and waits.
@@ -77,10 +75,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
 std::string TForm1::DocName() const { return OpenDialog1->FileName(); }
 
-// A cut name would name another file; the commands refuse a longer one before they get here.
-void TForm1::SetDocName(const std::string& name) {
-  if (name.size() <= kMaxDocNameLength) OpenDialog1->SetFileName(name);
-}
+// Kept whole: a cut name would name another file. Every load and save refuses a longer one.
+void TForm1::SetDocName(const std::string& name) { OpenDialog1->SetFileName(name); }
 
 void TForm1::CreateComponents() {
   LMDApp1 = new TLMDApp(this);
@@ -107,6 +103,8 @@ void TForm1::CreateComponents() {
   SaveDialog1->FileEditStyle = fsComboBox;
   FindDialog1 = new TFindDialog(this);
   FindDialog1->SetName("FindDialog1");
+  // The search is always case-sensitive, forward and over the whole text: no option to offer.
+  FindDialog1->Options = frDown | frHideMatchCase | frHideWholeWord | frHideUpDown;
   FindDialog1->OnFind = [this](TObject* s) { FindDialog1Find(s); };
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");

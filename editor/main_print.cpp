@@ -14,7 +14,7 @@ void PrintLines(TStrings& lines) {
   try {
     Rewrite(prn);
     try {
-      for (int i = 0; i < lines.Count(); ++i) Writeln(prn, CutTo(lines.Get(i), 255));
+      for (int i = 0; i < lines.Count(); ++i) Writeln(prn, lines.Get(i));
     } catch (const EInOutError&) {
       try {
         CloseFile(prn);
@@ -29,8 +29,13 @@ void PrintLines(TStrings& lines) {
 }
 }  // namespace
 
+// The text's own lines, whole: not the pieces word wrap shows, and not cut at 255 characters. The
+// printer continues a line wider than the page on the next printed line.
 void TForm1::Drucken1Click(TObject* Sender) {
-  if (PrintDialog1->Execute()) PrintLines(memo1->Lines());
+  if (!PrintDialog1->Execute()) return;
+  TStringList lines;
+  lines.SetText(memo1->GetText());
+  PrintLines(lines);
 }
 
 void TForm1::printsetupClick(TObject* Sender) { printersetup->Execute(); }
@@ -44,9 +49,9 @@ void TForm1::Schrift1Click(TObject* Sender) {
   ini.WriteInteger("Main", "FontSize", memo1->Font().Size());
 }
 
-// Cancel too stores the dialog's colour, which is the one it was opened with.
 void TForm1::Farbe1Click(TObject* Sender) {
-  if (ColorDialog1->Execute()) memo1->SetColor(ColorDialog1->Color);
+  if (!ColorDialog1->Execute()) return;
+  memo1->SetColor(ColorDialog1->Color);
   TIniFile ini(ProgramDirOfExe() + "quinvel.ini");
   ini.WriteString("Main", "BackGroundColor", ColorToString(ColorDialog1->Color));
 }

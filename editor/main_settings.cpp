@@ -1,7 +1,9 @@
-// The main window's creation: the settings of quinvel.ini applied at start.
+// The main window's settings: those of quinvel.ini applied at start, and the opener of the
+// general settings dialog.
 #include <functional>
 
 #include "editor/main_form.h"
+#include "editor/settings_dialog.h"
 #include "platform/vcl/inifiles.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/text.h"
@@ -30,7 +32,8 @@ void TForm1::FormCreate(TObject* Sender) {
   std::string last = ini.ReadString("Main", "LastFileName", "");
   if (!last.empty()) lastfile->SetVisible(true);
   lastfile->SetCaption(Concat({"&1 ", last}));
-  DefaultFileName = ini.ReadString("Main", "StandardFileName", "unbenann.bat");
+  // Whole: a name too long for the document name is refused when it is saved, never cut.
+  DefaultFileName = ini.ReadString("Main", "StandardFileName", "unbenann.bat", std::string::npos);
   SetCaption(Concat({"Kodrane v1.10 [", DefaultFileName, "]"}));
   Starten1->SetCaption(Concat({"&Starten von ", DefaultFileName}));
   com2->SetCaption(Concat({"&Erstelle aus ", DefaultFileName, " Com-Datei"}));
@@ -40,3 +43,5 @@ void TForm1::FormCreate(TObject* Sender) {
   memo1->SetColor(StringToColor(ini.ReadString("Main", "BackGroundColor", "clSilver")));
   ApplyFlag(ini.ReadInteger("Main", "ShowTips", 1), [this](bool on) { SetTipsAtStart(on); });
 }
+
+void TForm1::Einstellungen1Click(TObject* Sender) { Form5->Show(); }

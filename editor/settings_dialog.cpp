@@ -13,11 +13,12 @@ TForm5* Form5 = nullptr;
 std::string SettingsFileByLength() { return ProgramDirByLength() + "quinvel.ini"; }
 
 namespace {
-// The box is checked by 1 and unchecked by 0, a missing key or a text that is no number; any other
-// number leaves it as it was.
+// As the main window reads the key at start: 1, a missing key or a text that is no number checks
+// the box, 0 clears it; any other number leaves it as it was.
 void LoadBox(TIniFile& ini, const char* key, TCheckBox* box) {
-  if (ini.ReadInteger("Layout", key, 1) == 1) box->SetChecked(true);
-  if (ini.ReadInteger("Layout", key, 0) == 0) box->SetChecked(false);
+  long value = ini.ReadInteger("Layout", key, 1);
+  if (value == 1) box->SetChecked(true);
+  if (value == 0) box->SetChecked(false);
 }
 
 long Flag(TCheckBox* box) { return box->Checked() ? 1 : 0; }
@@ -155,8 +156,7 @@ void TForm5::BitBtn1Click(TObject* Sender) {
     Form1->Status->SetVisible(status->Checked());
     if (Edit1->Modified()) {
       ini.WriteString("Main", "StandardFileName", Edit1->Text());
-      DefaultFileName = Edit1->Text();
-      Form1->SetDocName(DefaultFileName);
+      DefaultFileName = Edit1->Text();  // for the next New; the current document keeps its name
     }
     ini.WriteInteger("Layout", "WordWrap", Flag(zeilen));
     Form1->memo1->SetWordWrap(zeilen->Checked());
@@ -176,7 +176,7 @@ void TForm5::BitBtn5Click(TObject* Sender) { Browse(Edit2); }
 
 // Cancelled or not, the field counts as changed afterwards.
 void TForm5::Browse(TEdit* field) {
-  OpenDialog1->SetFileName(CutTo(field->Text(), 79));
+  OpenDialog1->SetFileName(Cut(field->Text(), 79));
   if (OpenDialog1->Execute()) field->SetText(OpenDialog1->FileName());
   field->SetModified(true);
 }

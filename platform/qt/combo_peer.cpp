@@ -55,6 +55,15 @@ class QtComboBoxPeer : public NativePeer, public ComboBoxPeer {
       if (QLineEdit* edit = box()->lineEdit()) edit->setText(ToQ(text));
     });
   }
+  void InsertItem(int index, const std::string& item) override {
+    Sync([&] { box()->insertItem(index, ToQ(item)); });
+  }
+  void SetItem(int index, const std::string& item) override {
+    Sync([&] { box()->setItemText(index, ToQ(item)); });
+  }
+  void DeleteItem(int index) override {
+    Sync([&] { box()->removeItem(index); });
+  }
   void SetItemIndex(int index) override {
     Sync([&] { box()->setCurrentIndex(index); });
   }

@@ -1,11 +1,6 @@
 #include "platform/vcl/classes_strings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
@@ -14,35 +9,60 @@
 namespace {
 
 const std::size_t kBlock = 4096;
+// Far more than a batch file needs, and little enough that the editor can always hold it.
+const std::size_t kLargestDocument = 64u << 20;
 
-// The file's bytes, read in blocks; throws as the class library does.
+std::string Refusal(const std::string& dosName, const char* why) {
+  return FmtStr(SFOpenError(), dosName) + ". " + ansi(why);
+}
+
+// The file's bytes; throws as the class library does, with the reason for a file it refuses.
 std::string ReadDocument(const std::string& dosName) {
   std::string host = DosToHost(dosName);
-  int fd = host.empty() ? -1 : open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st;
-  if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
-    close(fd);
-    fd = -1;
-  }
-  if (fd < 0) throw EFOpenError(FmtStr(SFOpenError(), dosName));
   std::string bytes;
-  char buf[kBlock];
-  while (true) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      close(fd);
-      throw EInOutError(ansi("E/A-Fehler ") + IntToStr(err));
-    }
-    if (n == 0) break;
-    bytes.append(buf, std::size_t(n));
+  switch (host.empty() ? FileRead::Missing : ReadRegularFile(host, &bytes, kLargestDocument)) {
+    case FileRead::Ok: return bytes;
+    case FileRead::NotRegular:
+      throw EFOpenError(Refusal(dosName, "Es ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät oder eine Pipe"));
+    case FileRead::TooLarge:
+      throw EFOpenError(Refusal(dosName, "Die Datei ist zu groß für den Editor, er lädt höchstens 64 MB"));
+    default: throw EFOpenError(FmtStr(SFOpenError(), dosName));
   }
-  close(fd);
-  return bytes;
+}
+
+// A NUL or Ctrl+Z ends the text; what follows may only be more of them, as padding.
+std::size_t TextEnd(const std::string& dosName, const std::string& bytes) {
+  std::size_t end = bytes.find_first_of(std::string("\0\x1A", 2));
+  if (end == std::string::npos) return bytes.size();
+  if (bytes.find_first_not_of(std::string("\0\x1A", 2), end) != std::string::npos)
+    throw EFOpenError(Refusal(dosName, "Der Text endet mit einem Nullzeichen oder Strg+Z, "
+                                       "doch danach folgen weitere Daten, die der Editor nicht zeigen kann"));
+  return end;
 }
 
 }  // namespace
+
+std::string LoadDocumentText(const std::string& dosName) {
+  std::string bytes = ReadDocument(dosName);
+  std::size_t end = TextEnd(dosName, bytes);
+  std::string text;
+  text.reserve(end + end / 16 + 2);
+  std::size_t lineLength = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      text += "\r\n";
+      if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
+      lineLength = 0;
+    } else if (++lineLength > kBlock) {
+      throw EInOutError(SLineTooLong());
+    } else {
+      text += c;
+    }
+  }
+  if (lineLength > 0) text += "\r\n";
+  return text;
+}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -128,15 +148,7 @@ std::vector<std::string> TStrings::GetLines() const {
   return lines;
 }
 
-void TStrings::LoadFromFile(const std::string& dosName) {
-  std::string bytes = ReadDocument(dosName);
-  std::size_t end = bytes.find_first_of(std::string("\0\x1A", 2));
-  if (end != std::string::npos) bytes.resize(end);
-  std::vector<std::string> lines = SplitLines(bytes);
-  for (const std::string& l : lines)
-    if (l.size() > kBlock) throw EInOutError(SLineTooLong());
-  SetLines(lines);
-}
+void TStrings::LoadFromFile(const std::string& dosName) { SetLines(SplitLines(LoadDocumentText(dosName))); }
 
 void TStrings::SaveToFile(const std::string& dosName) const {
   std::string bytes;

@@ -33,9 +33,7 @@ class TStrings {
   std::string Values(const std::string& name) const;
   int IndexOfName(const std::string& name) const;
 
-  // Reads the whole file, then replaces the lines; throws EFOpenError when it cannot be opened and
-  // EInOutError("Zeile zu lang") for a line over 4096 bytes, leaving the lines as they were. A NUL
-  // or Ctrl+Z ends the text.
+  // The lines of LoadDocumentText; on failure the lines stay as they were.
   virtual void LoadFromFile(const std::string& dosName);
   // Replaces the file as a whole; throws EFCreateError and leaves the file as it was on failure.
   virtual void SaveToFile(const std::string& dosName) const;
@@ -44,6 +42,12 @@ class TStrings {
   virtual void SetLines(const std::vector<std::string>& lines);
   virtual std::vector<std::string> GetLines() const;
 };
+
+// A document file as text, every line followed by CR LF: split at CR LF, lone CR and lone LF; a
+// NUL or Ctrl+Z ends the text, and only more of them may follow. Only regular files up to 64 MB are
+// read. Throws EFOpenError (with the reason for a file it refuses) and EInOutError("Zeile zu lang")
+// for a line over 4096 bytes.
+std::string LoadDocumentText(const std::string& dosName);
 
 // Splits a text at CR LF, lone CR and lone LF (no empty last line after a final break).
 std::vector<std::string> SplitLines(const std::string& text);

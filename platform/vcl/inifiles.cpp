@@ -28,8 +28,10 @@ TIniFile::~TIniFile() = default;
 
 void TIniFile::Fail() const { throw EIniFileException(FmtStr(SIniFileWriteError(), fileName_)); }
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& ident, const std::string& def) {
-  return GetPrivateProfileString(Name(section).c_str(), Name(ident).c_str(), def, fileName_, 256);
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident, const std::string& def,
+                                 std::size_t longest) {
+  std::size_t size = longest == std::string::npos ? longest : longest + 1;
+  return GetPrivateProfileString(Name(section).c_str(), Name(ident).c_str(), def, fileName_, size);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {

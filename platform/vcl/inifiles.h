@@ -14,8 +14,9 @@ class TIniFile {
 
   const std::string& FileName() const { return fileName_; }
 
-  // At most 255 characters.
-  std::string ReadString(const std::string& section, const std::string& ident, const std::string& def);
+  // At most longest characters (std::string::npos: the whole value).
+  std::string ReadString(const std::string& section, const std::string& ident, const std::string& def,
+                         std::size_t longest = 255);
   void WriteString(const std::string& section, const std::string& ident, const std::string& value);
   // Decimal, or hexadecimal after "0x" (any case) or "$"; def for anything that is not a 32-bit
   // whole number.

@@ -170,6 +170,9 @@ class ComboBoxPeer : public virtual ControlPeer {
  public:
   virtual void SetStyle(int style) = 0;
   virtual void SetItems(const std::vector<std::string>& items, int itemIndex, const std::string& text) = 0;
+  virtual void InsertItem(int index, const std::string& item) = 0;
+  virtual void SetItem(int index, const std::string& item) = 0;
+  virtual void DeleteItem(int index) = 0;
   virtual void SetItemIndex(int index) = 0;
   virtual void SetDropDownCount(int count) = 0;
   virtual void SetMaxLength(int maxLength) = 0;

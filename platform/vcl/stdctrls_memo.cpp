@@ -1,9 +1,4 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -45,52 +40,6 @@ std::string EditText(std::string text) {
     }
   }
   return out;
-}
-
-// A document file as the memo's text, read in one go: split at CR LF, lone CR and lone LF, each
-// line followed by CR LF, ended by a NUL or Ctrl+Z. False for anything unusual (no such file, a
-// read error, a line longer than a read block), which the line list's own loading then reports.
-bool ReadDocumentText(const std::string& hostName, std::string* text) {
-  constexpr std::size_t kLongestLine = 4096;
-  int fd = open(hostName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  std::string bytes;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) bytes.resize(std::size_t(st.st_size) + 1);
-  std::size_t size = 0;
-  while (ok) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-    ssize_t n = read(fd, &bytes[size], bytes.size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    size += std::size_t(n);
-  }
-  close(fd);
-  if (!ok) return false;
-  bytes.resize(size);
-  std::size_t end = std::min(bytes.find('\0'), bytes.find('\x1A'));
-  if (end != std::string::npos) bytes.resize(end);
-  text->clear();
-  text->reserve(bytes.size() + bytes.size() / 16 + 2);
-  std::size_t lineLength = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      *text += "\r\n";
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      lineLength = 0;
-    } else if (++lineLength > kLongestLine) {
-      return false;
-    } else {
-      *text += c;
-    }
-  }
-  if (lineLength > 0) *text += "\r\n";
-  return true;
 }
 
 // Without a peer there is no word wrap: the lines are the text's own.
@@ -163,14 +112,7 @@ std::string TMemoStrings::Text() const { return memo_->GetText(); }
 
 void TMemoStrings::SetText(const std::string& text) { memo_->SetText(text); }
 
-void TMemoStrings::LoadFromFile(const std::string& dosName) {
-  std::string text;
-  if (!ReadDocumentText(DosToHost(dosName), &text)) {
-    TStrings::LoadFromFile(dosName);
-    return;
-  }
-  memo_->SetEditText(std::move(text));
-}
+void TMemoStrings::LoadFromFile(const std::string& dosName) { memo_->SetEditText(LoadDocumentText(dosName)); }
 
 void TMemoStrings::SetLines(const std::vector<std::string>& lines) {
   std::size_t size = 0;

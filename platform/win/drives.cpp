@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -351,21 +352,34 @@ void SetProgramFileName(const std::string& dosName) { g_programFileName = dosNam
 std::string GetWindowsDirectory() { return "C:\\WINDOWS"; }
 std::string GetSystemDirectory() { return "C:\\WINDOWS\\SYSTEM"; }
 
-bool ReadHostFile(const std::string& hostPath, std::string* bytes) {
-  int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+// O_NONBLOCK keeps open() of a named pipe from waiting for a writer; it means nothing for a
+// regular file, the only kind that is then read.
+FileRead ReadRegularFile(const std::string& hostPath, std::string* bytes, std::size_t limit) {
   bytes->clear();
+  int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+  struct stat st;
+  FileRead result = FileRead::Ok;
+  if (fstat(fd, &st) != 0) result = FileRead::Failed;
+  else if (!S_ISREG(st.st_mode)) result = FileRead::NotRegular;
+  else if (std::uintmax_t(st.st_size) > limit) result = FileRead::TooLarge;
+  else bytes->reserve(std::size_t(st.st_size));
   char buf[4096];
-  bool ok = true;
-  while (true) {
+  while (result == FileRead::Ok) {
     ssize_t n = read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
+    if (n < 0) result = FileRead::Failed;
     if (n <= 0) break;
-    bytes->append(buf, std::size_t(n));
+    if (bytes->size() + std::size_t(n) > limit) result = FileRead::TooLarge;  // it grew meanwhile
+    else bytes->append(buf, std::size_t(n));
   }
   close(fd);
-  return ok;
+  if (result != FileRead::Ok) bytes->clear();
+  return result;
+}
+
+bool ReadHostFile(const std::string& hostPath, std::string* bytes) {
+  return ReadRegularFile(hostPath, bytes, std::string::npos) == FileRead::Ok;
 }
 
 bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes) {

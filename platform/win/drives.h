@@ -46,7 +46,12 @@ bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes);
 // over toHost (a link there is replaced, not followed). False when the source is missing or not a
 // regular file (a named pipe, a device, a folder) or anything fails; the target is then as before.
 bool CopyFileReplacing(const std::string& fromHost, const std::string& toHost);
-// Reads a whole host file; false when it cannot be opened or read.
+// How reading a file ended. Only regular files are read: a named pipe, a device or a directory is
+// refused without waiting or reading from it.
+enum class FileRead { Ok, Missing, NotRegular, TooLarge, Failed };
+// Reads a whole regular host file of at most limit bytes.
+FileRead ReadRegularFile(const std::string& hostPath, std::string* bytes, std::size_t limit);
+// The same without a limit; false for anything but Ok.
 bool ReadHostFile(const std::string& hostPath, std::string* bytes);
 // Makes the platform's file writes fail as a full disk would whenever fault(bytes written so far)
 // returns true; nullptr removes it.

@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Buttons, EscapeClosesAModalFormThroughItsCancelButton) {
   gui::OnNextModal([this](const std::string&) {
-    // Keys reach the dialog handling once the window is active.
-    for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
+    gui::WaitUntilActive(form);
     gui::PressEscapeInModal();
   });
   EXPECT_EQ(form->ShowModal(), mrCancel);

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <QElapsedTimer>
 #include <algorithm>
+#include <functional>
 
 #include "editor/main_form.h"
 #include "platform/vcl/forms.h"
@@ -97,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"LoneLf", "a\nb", {"a", "b"}, "a\r\nb\r\n"},
                       FileCase{"MixedWithEmptyLines", "a\r\n\rb\n\nc", {"a", "", "b", "", "c"},
                                "a\r\n\r\nb\r\n\r\nc\r\n"},
-                      FileCase{"NulEndsTheText", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}, "a\r\nb\r\n"},
-                      FileCase{"CtrlZEndsTheText", "a\r\n\x1a" "b\r\n", {"a"}, "a\r\n"},
+                      FileCase{"NulAndCtrlZPaddingEndTheText", std::string("a\r\nb\0\x1a\0", 7), {"a", "b"},
+                               "a\r\nb\r\n"},
+                      FileCase{"CtrlZEndsTheText", "a\r\n\x1a", {"a"}, "a\r\n"},
                       FileCase{"TabsAsTheyAre", "\tx \t\r\n", {"\tx \t"}, "\tx \t\r\n"},
                       FileCase{"Empty", "", {}, ""},
                       FileCase{"LineOfOneBlockStaysWhole", kLong + "\r\nb", {}, kLong + "\r\nb\r\n"},
@@ -133,6 +138,101 @@ TEST_F(Files, LineLongerThanAReadBlockIsRefused) {
   EXPECT_EQ(OpenHistory->Count(), 0);
   EXPECT_FALSE(Form1->lastfile->Visible());
   EXPECT_EQ(docs::LastFileName(), "<none>");
+}
+
+// What the editor cannot show is refused at once, before anything changes: the text stays, marked
+// changed, so closing still asks.
+struct Refused {
+  const char* what;
+  std::function<std::string(const std::string& cwd)> make;  // the host path to load
+  const char* reason;
+};
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.what; }
+
+class RefusedFile : public Files, public ::testing::WithParamInterface<Refused> {};
+
+const char kNotAFile[] = "Es ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät oder eine Pipe.";
+const char kDataBehind[] =
+    "Der Text endet mit einem Nullzeichen oder Strg+Z, doch danach folgen weitere Daten, die der Editor "
+    "nicht zeigen kann.";
+
+TEST_P(RefusedFile, ByReopenAtOnceLeavingTheTextChanged) {
+  std::string host = GetParam().make(Cwd());
+  std::string name = docs::DosOf(host);
+  TIniFile(ProgramDirOfExe() + "quinvel.ini").WriteString("Main", "LastFileName", name);
+  docs::TypeText("bleibt");
+  Seen failure;
+  docs::AnswerBox("&Nein");
+  docs::AnswerBox("&OK", &failure);
+  QElapsedTimer clock;
+  clock.start();
+  docs::Choose(Form1->lastfile);
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(failure.title, "Fehler");
+  EXPECT_EQ(failure.text, ansi("Kann Datei ") + name + ansi(" nicht öffnen. ") + ansi(GetParam().reason));
+  EXPECT_EQ(Form1->memo1->GetText(), "bleibt");
+  EXPECT_EQ(Form1->DocName(), "unbenann.bat");
+  ExpectStillChanged("unbenann.bat");
+
+  Seen question;
+  docs::AnswerBox("&Abbruch", &question);
+  docs::PressAltF4();
+  EXPECT_EQ(question.text, "Aktuelle Datei unbenann.bat noch speichern ?");
+  EXPECT_FALSE(Application->Terminated());
+}
+
+std::string Fifo(const std::string& cwd) {
+  std::string path = cwd + "/rohr.bat";
+  mkfifo(path.c_str(), 0644);
+  return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFile,
+    ::testing::Values(
+        Refused{"NamedPipe", Fifo, kNotAFile},
+        Refused{"CharacterDevice", [](const std::string&) { return std::string("/dev/zero"); }, kNotAFile},
+        Refused{"Directory",
+                [](const std::string& cwd) {
+                  mkdir((cwd + "/ordner.bat").c_str(), 0755);
+                  return cwd + "/ordner.bat";
+                },
+                kNotAFile},
+        Refused{"TooLarge",
+                [](const std::string& cwd) {
+                  std::string path = cwd + "/riesig.bat";
+                  gui::WriteFile(path, "");
+                  EXPECT_EQ(truncate(path.c_str(), (64 << 20) + 1), 0);
+                  return path;
+                },
+                "Die Datei ist zu groß für den Editor, er lädt höchstens 64 MB."},
+        Refused{"NulWithDataBehind",
+                [](const std::string& cwd) {
+                  gui::WriteFile(cwd + "/nul.bat", std::string("echo a\r\n\0echo b\r\n", 17));
+                  return cwd + "/nul.bat";
+                },
+                kDataBehind},
+        Refused{"CtrlZWithDataBehind",
+                [](const std::string& cwd) {
+                  gui::WriteFile(cwd + "/ctrlz.bat", "echo a\r\n\x1a\x1a" "echo b");
+                  return cwd + "/ctrlz.bat";
+                },
+                kDataBehind}),
+    [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.what); });
+
+// The open dialog does not hang on a named pipe either, and the file on disk stays as it was.
+TEST_F(Files, OpenOfANamedPipeIsRefusedAtOnce) {
+  std::string pipe = Fifo(Cwd());
+  Seen failure;
+  docs::AnswerFileDialog(docs::DosOf(pipe));
+  docs::AnswerBox("&OK", &failure);
+  QElapsedTimer clock;
+  clock.start();
+  docs::Choose(Form1->ffnen2);
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(failure.text, ansi("Kann Datei ") + docs::DosOf(pipe) + ansi(" nicht öffnen. ") + ansi(kNotAFile));
+  EXPECT_EQ(Form1->DocName(), "unbenann.bat");
+  EXPECT_EQ(OpenHistory->Count(), 0);
 }
 
 TEST_F(Files, ReopenOfAMissingFileFails) {

@@ -218,14 +218,14 @@ TEST_F(Frequent, CancelKeepsTheChoiceForTheNextOk) {
   Open();
   Choose(kVerzeichnisse, Form6->rd);
   TypeInto(Form6->rdver, "ALT");
-  WaitUntilActive(Form6);
+  gui::WaitUntilActive(Form6);
   gui::PressVirtualKey(Form6->rdver, VK_ESCAPE);
   gui::Pump();
   EXPECT_FALSE(Form6->IsShown());
   EXPECT_EQ(Memo(), "");
   EXPECT_TRUE(Form6->rd->Checked());
   Open();
-  WaitUntilActive(Form6);
+  gui::WaitUntilActive(Form6);
   gui::PressVirtualKey(Form6->OK, VK_RETURN);
   gui::Pump();
   EXPECT_FALSE(Form6->IsShown());
@@ -337,6 +337,7 @@ TEST_F(Frequent, ButtonsOpenThePickersTheReferenceAndTheDirectoriesDialog) {
   gui::OnNextModal([&](const std::string& title) {
     modal = DirDlg->Modal();
     EXPECT_EQ(title, "Kodrane - Oft genutzte Verzeichnisse");
+    gui::WaitUntilActive(DirDlg);
     gui::PressEscapeInModal();
   });
   gui::Click(Form6->BitBtn4);
@@ -355,7 +356,7 @@ TEST_F(Frequent, ButtonsOpenThePickersTheReferenceAndTheDirectoriesDialog) {
 TEST_F(Frequent, LabelsAcceleratorsFocusTheirFields) {
   Open();
   ShowPage(kCopy);
-  WaitUntilActive(Form6);
+  gui::WaitUntilActive(Form6);
   gui::PressAccelerator(Form6->copydest, 'N');
   gui::Pump();
   EXPECT_TRUE(Form6->copydest->Focused());

@@ -115,7 +115,7 @@ TEST_F(Pickers, CancelWritesNothingAndTheBoxesStayForTheNextShowing) {
   Tick(attrib->odate);
   Tick(attrib->onotext);
   Form6->dirooptions->SetText("X ");
-  WaitUntilActive(attrib);
+  gui::WaitUntilActive(attrib);
   gui::PressVirtualKey(attrib->OKBtn, VK_ESCAPE);
   gui::Pump();
   EXPECT_FALSE(attrib->IsShown());
@@ -129,7 +129,7 @@ TEST_F(Pickers, CancelWritesNothingAndTheBoxesStayForTheNextShowing) {
   EXPECT_EQ(Form6->dirooptions->Text(), "D -E ");
   gui::Click(Form6->BitBtn1);
   gui::Pump();
-  WaitUntilActive(attrib);
+  gui::WaitUntilActive(attrib);
   gui::PressVirtualKey(attrib->OKBtn, VK_RETURN);
   gui::Pump();
   EXPECT_FALSE(attrib->IsShown());

@@ -23,9 +23,6 @@ class InfoWindows : public ::testing::Test {
     Form1->Show();
     gui::Pump();
   }
-  static void WaitUntilActive(TForm* form) {
-    for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
-  }
   static void WaitFor(const std::function<bool()>& done, int ms = 3000) {
     for (int i = 0; i < ms / 10 && !done(); ++i) gui::Pump(10);
   }
@@ -92,7 +89,7 @@ TEST_F(InfoWindows, TheRunningLabelAlternatesMakerAndProductAndRunsOnWhileHidden
   EXPECT_EQ(label->Direction(), rdTopToBottom);
   EXPECT_EQ(label->RFont().Color(), clRed);
   gui::ChooseMenuItem(Form1, Form1->info);
-  WaitUntilActive(form11);
+  gui::WaitUntilActive(form11);
   EXPECT_TRUE(form11->RunLabel1->Enabled());
   // The idle label ends its pass at the next tick, so "Morvath" comes first.
   WaitFor([] { return form11->RunLabel1->RText() == "Morvath"; }, 1000);
@@ -113,7 +110,7 @@ TEST_F(InfoWindows, TheRunningLabelAlternatesMakerAndProductAndRunsOnWhileHidden
 
 TEST_F(InfoWindows, F4AgainWhileShownRefreshesWithoutRestartingTheText) {
   gui::ChooseMenuItem(Form1, Form1->info);
-  WaitUntilActive(form11);
+  gui::WaitUntilActive(form11);
   WaitFor([] { return form11->RunLabel1->CurrentStep() > 3; }, 2000);
   form11->Label3->SetCaption("alt");
   int step = form11->RunLabel1->CurrentStep();
@@ -134,7 +131,7 @@ TEST_F(InfoWindows, TheAboutBoxShowsOnTopAndItsTextRunsOnAfterOk) {
   EXPECT_FALSE(AboutBox->Label5->Running());
   gui::ChooseMenuItem(Form1, Form1->ber1);
   EXPECT_TRUE(AboutBox->Visible());
-  WaitUntilActive(AboutBox);
+  gui::WaitUntilActive(AboutBox);
   EXPECT_TRUE(AboutBox->Label5->Running());
   // A whole pass of 66 steps at 30 ms, then the next one starts from the beginning.
   WaitFor([] { return AboutBox->Label5->CurrentStep() > 60; }, 4000);
@@ -155,7 +152,7 @@ TEST_F(InfoWindows, TheAboutBoxShowsOnTopAndItsTextRunsOnAfterOk) {
 
 TEST_F(InfoWindows, EnterPressesOkInTheFileInformation) {
   gui::ChooseMenuItem(Form1, Form1->info);
-  WaitUntilActive(form11);
+  gui::WaitUntilActive(form11);
   gui::PressVirtualKey(form11, VK_RETURN);
   gui::Pump(20);
   EXPECT_FALSE(form11->Visible());

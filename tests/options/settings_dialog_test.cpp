@@ -2,6 +2,7 @@
 // OK writing and applying the layout, Abbruch, browsing for the tools, a failed write and help.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,10 +28,6 @@
 #include "tests/support/gui.h"
 
 namespace {
-
-void WaitUntilActive(TForm* form) {
-  for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
-}
 
 // What the browse dialog showed when it opened.
 struct Browsed {
@@ -90,14 +87,14 @@ class SettingsDialog : public ::testing::Test {
   }
   void Open() {
     gui::ChooseMenuItem(Form1, Form1->Einstellungen1);
-    WaitUntilActive(Form5);
+    gui::WaitUntilActive(Form5);
   }
   // Back to the editor and again to the dialog, as a user clicks between the windows.
   void Reactivate() {
     gui::Focus(Form1->memo1);
     gui::Pump(20);
     gui::Focus(Form5->tool);
-    WaitUntilActive(Form5);
+    gui::WaitUntilActive(Form5);
   }
   void TypeInto(TEdit* field, const std::string& text) {
     gui::Focus(field);
@@ -147,7 +144,7 @@ TEST_F(SettingsDialog, OpensOnTopWithTheToolBarBoxFocusedFromTheMenuAndTheDropDo
   gui::Pump(20);
   ASSERT_FALSE(Form5->Active());
   Form1->SpeedButton4->Click();
-  WaitUntilActive(Form5);
+  gui::WaitUntilActive(Form5);
   EXPECT_TRUE(Form5->Active());
 }
 
@@ -178,13 +175,13 @@ TEST_P(SettingsDialogLoad, ShowsTheFileAsItIs) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsDialogLoad,
     ::testing::Values(
-        // Unlike the editor's start, a missing layout key unchecks its box.
-        LoadCase{"NoKeys", "", {false, false, false}, "unbenann.bat", "winfile.exe", "dosprmpt.pif"},
+        // As at the editor's start, a missing layout key or a text that is no number checks its box.
+        LoadCase{"NoKeys", "", {true, true, true}, "unbenann.bat", "winfile.exe", "dosprmpt.pif"},
         LoadCase{"AllSet",
                  "[Layout]\r\nToolBar=1\r\nStatusBar=1\r\nWordWrap=1\r\n[main]\r\nstandardfilename=projekt.bat\r\n"
                  "[Tools]\r\nFilemanager=C:\\Windows\\Winfile.exe\r\nMs-Dos=command.com\r\n",
                  {true, true, true}, "projekt.bat", "C:\\Windows\\Winfile.exe", "command.com"},
-        LoadCase{"ZeroAndNoNumber", "[Layout]\r\nToolBar=1\r\nStatusBar=0\r\nWordWrap=ja\r\n", {true, false, false},
+        LoadCase{"ZeroAndNoNumber", "[Layout]\r\nToolBar=ja\r\nStatusBar=0\r\nWordWrap=\r\n", {true, false, true},
                  "unbenann.bat", "winfile.exe", "dosprmpt.pif"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -232,14 +229,14 @@ TEST_F(SettingsDialog, TypedLettersBecomeCapitalsAndTheNameTakesTwelveAtMost) {
 
 class SettingsDialogOk : public SettingsDialog, public ::testing::WithParamInterface<bool> {};
 
-// From the opposite layout: all keys missing (the editor shows all, the dialog none) or all 0.
+// From the opposite layout: all keys missing (editor and dialog show all) or all 0.
 TEST_P(SettingsDialogOk, WritesTheThreeFlagsAndAppliesThemAtOnce) {
   bool on = GetParam();
   Start(on ? "[Layout]\r\nToolBar=0\r\nStatusBar=0\r\nWordWrap=0\r\n" : "");
   ASSERT_EQ(Layout(), std::vector<bool>(3, !on));
   Open();
-  if (on)
-    for (TCheckBox* box : {Form5->tool, Form5->status, Form5->zeilen}) Tick(box);
+  ASSERT_EQ(Boxes(), std::vector<bool>(3, !on));
+  for (TCheckBox* box : {Form5->tool, Form5->status, Form5->zeilen}) Tick(box);
   Press(Form5->BitBtn1);
   EXPECT_FALSE(Form5->Visible());
   std::string flag = on ? "1" : "0";
@@ -255,10 +252,22 @@ TEST_P(SettingsDialogOk, WritesTheThreeFlagsAndAppliesThemAtOnce) {
   EXPECT_EQ(Key("Tools", "Ms-Dos"), "<none>");
 }
 
+// Missing keys show the boxes checked, so OK without a change keeps the layout the editor shows.
+TEST_F(SettingsDialog, OkWithTheLayoutKeysMissingKeepsAllThreeOn) {
+  Start("");
+  Open();
+  Press(Form5->BitBtn1);
+  EXPECT_EQ(Key("Layout", "ToolBar"), "1");
+  EXPECT_EQ(Key("Layout", "StatusBar"), "1");
+  EXPECT_EQ(Key("Layout", "WordWrap"), "1");
+  EXPECT_EQ(Layout(), std::vector<bool>(3, true));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SettingsDialogOk, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
 
-TEST_F(SettingsDialog, ANewDefaultNameIsSavedUnderAtOnceWhileTheCaptionKeepsTheOld) {
+// The current document keeps the name its caption shows; the new default is for the next New.
+TEST_F(SettingsDialog, ANewDefaultNameAppliesToTheNextNewOnly) {
   Start("");
   Open();
   TypeInto(Form5->Edit1, "neu.bat");
@@ -270,18 +279,19 @@ TEST_F(SettingsDialog, ANewDefaultNameIsSavedUnderAtOnceWhileTheCaptionKeepsTheO
   EXPECT_EQ(Key("Tools", "Filemanager"), "FM.EXE");
   EXPECT_EQ(Key("Tools", "Ms-Dos"), "<none>");
   EXPECT_EQ(DefaultFileName, "NEU.BAT");
-  EXPECT_EQ(Form1->DocName(), "NEU.BAT");
+  EXPECT_EQ(Form1->DocName(), "unbenann.bat");
   EXPECT_EQ(Form1->Caption(), "Kodrane v1.10 [unbenann.bat]");
-  EXPECT_EQ(Form1->Starten1->Caption(), "&Starten von unbenann.bat");
 
   Form1->memo1->SetText("echo hallo");
-  Form1->SaveBtnClick(nullptr);
-  EXPECT_EQ(gui::ReadFile(gui::TestDir() + "/cwd/NEU.BAT"), "echo hallo\r\n");
-  EXPECT_EQ(gui::ReadFile(gui::TestDir() + "/cwd/unbenann.bat"), "");
+  gui::ChooseMenuItem(Form1, Form1->Speichern1);
+  EXPECT_EQ(gui::ReadFile(gui::TestDir() + "/cwd/unbenann.bat"), "echo hallo\r\n");
+  EXPECT_NE(access((gui::TestDir() + "/cwd/NEU.BAT").c_str(), F_OK), 0);
   Form1->memo1->SetText("neu");
   gui::OnNextModal([](const std::string&) { gui::Later([] { gui::ClickModalButton("&Nein"); }); });
-  Form1->neu1(nullptr);
+  gui::ChooseMenuItem(Form1, Form1->neu);
+  EXPECT_EQ(Form1->DocName(), "NEU.BAT");
   EXPECT_EQ(Form1->Caption(), "Kodrane v1.10 [NEU.BAT]");
+  EXPECT_EQ(Form1->Starten1->Caption(), "&Starten von NEU.BAT");
 }
 
 TEST_F(SettingsDialog, AbbruchAndEscapeWriteAndApplyNothing) {
@@ -345,6 +355,7 @@ TEST_F(SettingsDialog, ACancelledBrowseStillWritesTheField) {
 TEST_F(SettingsDialog, AFailedWriteStopsOkThereAndNamesTheFile) {
   Start("");
   Open();
+  Tick(Form5->tool);
   TypeInto(Form5->Edit1, "neu.bat");
   int writes = 0;
   SetFileWriteFault([&writes](std::size_t done) { return done == 0 && ++writes > 1; });

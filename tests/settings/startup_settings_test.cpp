@@ -2,6 +2,7 @@
 // showing writes ShowTips.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -193,6 +194,24 @@ TEST(StartupSettings, StandardFileNameOf255CharactersCutsTheCaptions) {
   EXPECT_EQ(Form1->DocName(), name);
 }
 
+// Read whole; the document name cannot hold it, so Save refuses it instead of writing a cut name.
+TEST(StartupSettings, StandardFileNameLongerThan255IsReadWholeAndNeverSavedCut) {
+  std::string name = std::string(251, 'x') + ".bat-und-mehr";
+  Start(("[Main]\r\nShowTips=1\r\nStandardFileName=" + name + "\r\n").c_str());
+  EXPECT_EQ(DefaultFileName, name);
+  EXPECT_EQ(Form1->DocName(), name);
+  Form1->memo1->SetText("echo x");
+  std::string failure;
+  gui::OnNextModal([&failure](const std::string&) {
+    failure = gui::ModalText();
+    gui::Later([] { gui::ClickModalButton("&OK"); });
+  });
+  gui::ChooseMenuItem(Form1, Form1->Speichern1);
+  EXPECT_EQ(failure, "Kann Datei " + name + " nicht erstellen.");
+  EXPECT_NE(access((gui::TestDir() + "/cwd/" + name.substr(0, 255)).c_str(), F_OK), 0);
+  EXPECT_FALSE(SavedFlag);
+}
+
 namespace {
 struct ColorCase {
   const char* name;
@@ -205,6 +224,7 @@ const ColorCase kColors[] = {
     {"SystemColour", "clAppWorkSpace", clAppWorkSpace},
     {"EightHexDigits", "$00FF0000", clBlue},
     {"Decimal", "255", clRed},
+    {"HighestNumber", "$7FFFFFFF", 0x7FFFFFFF},
 };
 void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.value; }
 class Colors : public ::testing::TestWithParam<ColorCase> {};
@@ -238,7 +258,8 @@ TEST_P(BadColors, ABackGroundColorThatIsNoColourFailsAndTheTipsStillShow) {
   EXPECT_EQ(ShowTipsInFile(), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(StartupSettings, BadColors, ::testing::Values("Kornblume", "", "$1FFFFFFFF", "clSilber"));
+INSTANTIATE_TEST_SUITE_P(StartupSettings, BadColors, ::testing::Values("Kornblume", "", "$1FFFFFFFF", "2147483648",
+                                                                     "-2147483649", "clSilber"));
 
 TEST(StartupSettings, ShowTipsOfZeroKeepsTheTipsClosedAndIsWrittenAgain) {
   Outcome out = Start("[Main]\r\nShowTips=0x0\r\n");

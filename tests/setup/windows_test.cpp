@@ -197,13 +197,9 @@ TEST(FreeSpaceLine, ADriveThatCannotBeReadShowsZero) {
   EXPECT_EQ(setup::FreeSpaceLine('Q', 17), "Auf Laufwerk Q frei: 0 KB");
 }
 
-// Keys reach a window's dialog handling once it is active.
-static void WaitUntilActive(TForm* form) {
-  for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
-}
 
 TEST_F(SetupTest, EscapeOnTheWelcomeWindowAsksToCancel) {
-  WaitUntilActive(Form2);
+  gui::WaitUntilActive(Form2);
   std::string text;
   gui::OnNextModal([&](const std::string&) {
     text = gui::ModalText();
@@ -217,7 +213,7 @@ TEST_F(SetupTest, EscapeOnTheWelcomeWindowAsksToCancel) {
 
 TEST_F(SetupTest, TheLabelsAcceleratorsFocusTheirFields) {
   gui::Click(Form2->BitBtn2);
-  WaitUntilActive(Form3);
+  gui::WaitUntilActive(Form3);
   EXPECT_TRUE(Form3->source->Focused());
   gui::PressAccelerator(Form3, 'N');
   EXPECT_TRUE(Form3->dest->Focused());

@@ -36,12 +36,21 @@ QWidget* WidgetOf(TControl* c) {
   return peer ? peer->widget() : nullptr;
 }
 
+// A window that closed may open again later and is then a new modal window, however soon.
+struct ForgetOnHide : QObject {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched == gLastModal) gLastModal = nullptr;
+    return false;
+  }
+};
+
 void Watch() {
+  static ForgetOnHide forget;
   QWidget* modal = QApplication::activeModalWidget();
-  // A window that closed may open again later and is then a new modal window.
   if (!modal || !modal->isVisible()) gLastModal = nullptr;
   if (!modal || modal == gLastModal || gActions.empty() || !modal->isVisible()) return;
   gLastModal = modal;
+  modal->installEventFilter(&forget);
   auto action = gActions.front();
   gActions.pop_front();
   ++gSeen;
@@ -128,6 +137,10 @@ void OnNextModal(std::function<void(const std::string&)> action) {
 }
 
 int ModalsSeen() { return gSeen; }
+
+bool WaitUntilActive(TForm* form) {
+  return PumpUntil([form] { return Screen->ActiveForm() == form; }, 2000);
+}
 
 void ClickModalButton(const std::string& caption) {
   QWidget* modal = QApplication::activeModalWidget();

@@ -37,6 +37,10 @@ void PressEscapeInModal();
 void CloseModal();
 // The text shown by the active modal message box.
 std::string ModalText();
+// Keys reach a window's dialog handling once the window is active, which the widget set reports
+// a little after the window opens: waits (in real time, at most 2 s) until form is the active
+// form; false when it did not become so.
+bool WaitUntilActive(TForm* form);
 // Number of modal windows that OnNextModal actions have handled so far.
 int ModalsSeen();
 

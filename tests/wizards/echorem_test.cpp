@@ -31,7 +31,7 @@ TEST_P(EchoRemLine, IsInsertedAtTheCaretOnlyByOk) {
     if (shown) shown(s);
   };
   gui::OnNextModal([&](const std::string&) {
-    WaitUntilActive(echoremdlg);
+    gui::WaitUntilActive(echoremdlg);
     if (!c.typed.empty()) gui::Type(echoremdlg, c.typed);
     switch (c.press) {
       case kOk: gui::ClickModalButton("&OK"); break;
@@ -123,7 +123,7 @@ TEST_F(WizardTest, OpenedDialogHasTheFocusInItsFieldWithTheTextSelected) {
   std::string selected;
   bool focused = false;
   gui::OnNextModal([&](const std::string&) {
-    WaitUntilActive(echoremdlg);
+    gui::WaitUntilActive(echoremdlg);
     focused = Screen->ActiveControl() == echoremdlg->comment;
     selected = echoremdlg->comment->SelText();
     gui::ClickModalButton("&Abbruch");
@@ -143,7 +143,7 @@ class EchoRemHelp : public WizardTest, public ::testing::WithParamInterface<Help
 
 TEST_P(EchoRemHelp, ButtonAndF1OpenTheWizardsContext) {
   gui::OnNextModal([](const std::string&) {
-    WaitUntilActive(echoremdlg);
+    gui::WaitUntilActive(echoremdlg);
     gui::ClickModalButton("&Hilfe");
     gui::PressVirtualKey(echoremdlg, VK_F1);
     gui::ClickModalButton("&Abbruch");
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Contexts, EchoRemHelp,
 TEST_F(WizardTest, LabelAcceleratorReturnsToTheField) {
   bool back = false;
   gui::OnNextModal([&](const std::string&) {
-    WaitUntilActive(echoremdlg);
+    gui::WaitUntilActive(echoremdlg);
     gui::PressVirtualKey(echoremdlg, VK_TAB);
     gui::Pump();
     bool left = Screen->ActiveControl() != echoremdlg->comment;

@@ -36,11 +36,6 @@ class WizardTest : public ::testing::Test {
   std::vector<long> helpContexts;
 };
 
-// Keys reach a window's dialog handling once the window is active, which the widget set reports
-// a little after the window opens.
-inline void WaitUntilActive(TForm* form) {
-  for (int i = 0; i < 200 && Screen->ActiveForm() != form; ++i) gui::Pump(10);
-}
 
 // n characters "0123456789012..." so that a cut shows where it fell.
 inline std::string Digits(std::size_t n) {

@@ -37,7 +37,7 @@ class Document : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Document, LoadSplitsLinesAndStopsAtNulOrCtrlZ) {
+TEST_F(Document, LoadSplitsLinesAndStopsAtNulOrCtrlZPadding) {
   struct Case {
     std::string bytes;
     std::vector<std::string> lines;
@@ -49,9 +49,9 @@ TEST_F(Document, LoadSplitsLinesAndStopsAtNulOrCtrlZ) {
       {"a\r\rb", {"a", "", "b"}},
       {"", {}},
       {"\r\n", {""}},
-      {"ab\0cd\r\nef"s, {"ab"}},
-      {"ab\r\n\x1A\r\nrest", {"ab"}},
-      {"x\x1Ay", {"x"}},
+      {"ab\0\0"s, {"ab"}},
+      {"ab\r\n\x1A\x1A\0"s, {"ab"}},
+      {"x\x1A", {"x"}},
       {"tab\there\x01", {"tab\there\x01"}},
   };
   TStringList list;
@@ -93,6 +93,10 @@ TEST_F(Document, FailedLoadLeavesTheLines) {
     FAIL() << "no failure";
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.Message(), ansi("Kann Datei ") + missing + ansi(" nicht öffnen"));
+  }
+  for (const std::string& early : {"ab\0cd\r\nef"s, "ab\r\n\x1A\r\nrest"s, "x\x1Ay"s}) {
+    core::WriteBytes(host, early);  // the text ends early, with data behind it
+    EXPECT_THROW(list.LoadFromFile(dos), EFOpenError) << testing::PrintToString(early);
   }
   EXPECT_THROW(list.LoadFromFile(HostToDos(dir)), EFOpenError);  // a folder
   EXPECT_THROW(list.LoadFromFile("Q:\\x.bat"), EFOpenError);     // no such drive
