@@ -103,6 +103,8 @@ void TForm1::CreateComponents() {
   SaveDialog1->FileEditStyle = fsComboBox;
   FindDialog1 = new TFindDialog(this);
   FindDialog1->SetName("FindDialog1");
+  // The search is always case-sensitive, forward and over the whole text: no option to offer.
+  FindDialog1->Options = frDown | frHideMatchCase | frHideWholeWord | frHideUpDown;
   FindDialog1->OnFind = [this](TObject* s) { FindDialog1Find(s); };
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");
