@@ -410,7 +410,10 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
   std::string hostDir;
   if (!dir.empty()) {
     hostDir = DosToHost(dir);
-    if (!IsDir(hostDir)) return SE_ERR_PNF;
+    if (!IsDir(hostDir)) {
+      g_reason = ansi("Das Verzeichnis ") + dir + ansi(" gibt es nicht.");
+      return SE_ERR_PNF;
+    }
   }
   std::string host = FindProgram(file, dir);
   if (host.empty()) {
