@@ -351,7 +351,8 @@ bool TPrinterSetupDialog::Execute() {
                        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize, nullptr);
 }
 
-// The find dialog: "Suchen nach", whole word, match case, direction; modeless.
+// The find dialog: "Suchen nach", whole word, match case, direction (each hidden by its frHide
+// option); modeless.
 class FindDialogWindow : public QDialog {
  public:
   explicit FindDialogWindow(TFindDialog* owner) : QDialog(DialogParent()), owner_(owner) {
@@ -367,7 +368,8 @@ class FindDialogWindow : public QDialog {
     auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     whole_ = new QCheckBox(QStringLiteral("Nur &ganzes Wort"), this);
     match_ = new QCheckBox(QStringLiteral("Groß-/Kleinschreibung &beachten"), this);
-    auto* dir = new QGroupBox(QStringLiteral("Richtung"), this);
+    dir_ = new QGroupBox(QStringLiteral("Richtung"), this);
+    auto* dir = dir_;
     up_ = new QRadioButton(QStringLiteral("N&ach oben"), dir);
     down_ = new QRadioButton(QStringLiteral("Nach &unten"), dir);
     auto* dirLayout = new QHBoxLayout(dir);
@@ -390,6 +392,9 @@ class FindDialogWindow : public QDialog {
     whole_->setChecked(owner_->Options & frWholeWord);
     match_->setChecked(owner_->Options & frMatchCase);
     (owner_->Options & frDown ? down_ : up_)->setChecked(true);
+    whole_->setVisible(!(owner_->Options & frHideWholeWord));
+    match_->setVisible(!(owner_->Options & frHideMatchCase));
+    dir_->setVisible(!(owner_->Options & frHideUpDown));
     next_->setEnabled(!edit_->text().isEmpty());
     edit_->selectAll();
     edit_->setFocus();
@@ -408,6 +413,7 @@ class FindDialogWindow : public QDialog {
   QLineEdit* edit_;
   QPushButton* next_;
   QCheckBox *whole_, *match_;
+  QGroupBox* dir_;
   QRadioButton *up_, *down_;
 };
 

@@ -23,9 +23,9 @@ int FrameOf(int borderStyle) {
   }
 }
 
-class ClientArea : public QWidget {
+class ClientArea : public MouseWidget<> {
  public:
-  explicit ClientArea(TForm* form, QWidget* parent) : QWidget(parent), form_(form) {
+  explicit ClientArea(TForm* form, QWidget* parent) : MouseWidget(form, parent), form_(form) {
     setAttribute(Qt::WA_NoSystemBackground, true);
     setMouseTracking(true);
   }
@@ -35,13 +35,6 @@ class ClientArea : public QWidget {
     painter.fillRect(rect(), ToQColor(form_->Color()));
     if (form_->OnPaint) Application->Guarded([this] { form_->OnPaint(form_); });
   }
-  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(form_, e); }
-  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(form_, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    peer_events::MouseRelease(form_, e, rect().contains(e->position().toPoint()));
-  }
-  void enterEvent(QEnterEvent*) override { peer_events::Enter(form_); }
-  void contextMenuEvent(QContextMenuEvent* e) override { peer_events::ContextMenu(form_, e); }
  private:
   TForm* form_;
 };

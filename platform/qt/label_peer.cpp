@@ -12,9 +12,9 @@
 #include "platform/vcl/stdctrls_label.h"
 
 namespace {
-class LabelWidget : public QWidget {
+class LabelWidget : public MouseWidget<> {
  public:
-  explicit LabelWidget(TLabel* label) : label_(label) {
+  explicit LabelWidget(TLabel* label) : MouseWidget(label), label_(label) {
     setAttribute(Qt::WA_NoSystemBackground, true);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -26,17 +26,6 @@ class LabelWidget : public QWidget {
     TCanvas canvas;
     canvas.SetPeer(&peer);
     Application->Guarded([&] { label_->PaintTo(canvas); });
-  }
-  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(label_, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    peer_events::MouseRelease(label_, e, rect().contains(e->position().toPoint()));
-  }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { peer_events::MouseDouble(label_, e); }
-  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(label_, e); }
-  void enterEvent(QEnterEvent*) override { peer_events::Enter(label_); }
-  void leaveEvent(QEvent*) override { peer_events::Leave(label_); }
-  void contextMenuEvent(QContextMenuEvent* e) override {
-    if (!peer_events::ContextMenu(label_, e)) e->ignore();
   }
 
  private:

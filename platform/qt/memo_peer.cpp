@@ -20,65 +20,50 @@
 #include <algorithm>
 
 #include "platform/vcl/forms.h"
+#include "platform/win/codepage.h"
 #include "platform/win/text.h"
 
 namespace {
-// Windows-1252 both ways, as tables built from the platform's own conversion.
-struct CodePage {
-  char16_t toUnicode[256];
-  std::vector<char> fromUnicode = std::vector<char>(0x10000, 0);
-};
-
-const CodePage& Cp1252() {
-  static const CodePage cp = [] {
-    CodePage c;
-    for (int b = 255; b >= 0; --b) {
-      std::u16string u = AnsiToUtf16(std::string(1, char(b)));
-      c.toUnicode[b] = u.empty() ? char16_t(b) : u[0];
-      c.fromUnicode[c.toUnicode[b]] = char(b);
-    }
-    return c;
-  }();
-  return cp;
-}
-
-// Document text of a Windows-1252 text: CR LF, a lone CR and a lone LF each become a break.
+// Document text of a Windows-1252 text whose line breaks are CR LF, as the memo hands it over:
+// each CR LF becomes one block break.
 QString ToDocText(const std::string& text) {
-  const CodePage& cp = Cp1252();
   QString q(qsizetype(text.size()), Qt::Uninitialized);
   QChar* out = q.data();
   qsizetype n = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') {
-      out[n++] = QChar(u'\n');
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out[n++] = QChar(cp.toUnicode[c]);
-    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out[n++] = QChar(c < 0x80 || c >= 0xA0 ? char16_t(c) : Cp1252ToUnicode(c));
   }
   q.truncate(n);
   return q;
 }
 
-// Windows-1252 of a Qt text; block separators become CR LF, other characters without a
-// Windows-1252 form '?'.
-std::string AnsiOf(const QString& q) {
-  const CodePage& cp = Cp1252();
-  std::string out;
-  out.resize(std::size_t(q.size()) * 2);
-  std::size_t n = 0;
+// Appends the Windows-1252 form of a Qt text, one byte for each character (so offsets stay
+// those of the document); block separators become CR LF, characters without a 1252 form '?'.
+void AppendAnsi(QStringView q, std::string* out) {
+  std::size_t at = out->size();
+  out->resize(at + std::size_t(q.size()));
+  char* p = out->data() + at;
   for (QChar c : q) {
     char16_t u = c.unicode();
     if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
-      out[n++] = '\r';
-      out[n++] = '\n';
+      at = std::size_t(p - out->data());
+      out->resize(out->size() + 1);
+      p = out->data() + at;
+      *p++ = '\r';
+      *p++ = '\n';
       continue;
     }
-    char b = cp.fromUnicode[u];
-    out[n++] = b || !u ? b : '?';
+    int b = u < 0x80 || (u >= 0xA0 && u < 0x100) ? int(u) : UnicodeToCp1252(u);
+    *p++ = b < 0 ? '?' : char(b);
   }
-  out.resize(n);
+}
+
+std::string AnsiOf(QStringView q) {
+  std::string out;
+  out.reserve(std::size_t(q.size()));
+  AppendAnsi(q, &out);
   return out;
 }
 
@@ -130,13 +115,18 @@ void DisplayLines::Refresh() {
   if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
     extra = QFontMetrics(k.font).horizontalAdvance(QChar(0x21B5));
   available_ = k.width - 2 * k.margin - extra;
+  tabStop_ = k.tabStop > 0 ? k.tabStop : 80;
+  // The advance of every character below U+0100; other characters count as the widest of all
+  // Windows-1252 characters, controls as unknown (the block is laid out).
   QFontMetricsF metrics(k.font, edit_->viewport());
   maxAdvance_ = 0;
   for (int b = 0x20; b < 0x100; ++b) {
-    QChar c(Cp1252().toUnicode[b]);
+    QChar c(Cp1252ToUnicode((unsigned char)b));
     if (c.unicode() >= 0x7F && c.unicode() < 0xA0) continue;
     maxAdvance_ = std::max(maxAdvance_, metrics.horizontalAdvance(c));
   }
+  for (int u = 0; u < 0x100; ++u)
+    advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
   Reset();
 }
 
@@ -170,23 +160,23 @@ void DisplayLines::Changed(int from, int charsAdded) {
 }
 
 // The lines of one block at the current width, exactly as the document layout will find them.
+// A block that is surely narrower than the line needs no layout: the sum of its characters'
+// advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
+// pixel a character to spare for kerning and rounding, still fits.
 int DisplayLines::Count(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
-  // A block that is surely narrower than the line needs no layout: every character is at most
-  // the widest one, a tab at most a tab stop; two characters of slack cover kerning and bearings.
-  QString text = block.text();
-  int tabs = 0;
-  bool plain = true;
+  const qreal spare = 2 * maxAdvance_;
+  if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
+  const QString text = block.text();
+  qreal width = spare + length * 0.25;
   for (QChar c : text) {
     char16_t u = c.unicode();
-    if (u == u'\t') ++tabs;
-    else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) plain = false;
+    qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
+    width += a < 0 ? available_ : a;
+    if (width > available_) break;
   }
-  qreal tabStop = key_.tabStop > 0 ? key_.tabStop : 80;
-  if (plain && (length - tabs + 2) * maxAdvance_ + tabs * tabStop <= available_) return 1;
-  QTextLayout* shown = block.layout();
-  if (shown->lineCount() > 0) return shown->lineCount();
+  if (width <= available_) return 1;
   QTextLayout layout(block);
   layout.setTextOption(edit_->document()->defaultTextOption());
   layout.beginLayout();
@@ -249,9 +239,12 @@ bool DisplayLines::MeasureFor(qint64 budgetNs) {
   return !dirty_.empty();
 }
 
-// The view takes the new line counts for its scroll bar and keeps its top line.
+// The view takes the new line counts for its scroll bar and keeps its top line: once, when every
+// block is counted, rather than after every slice.
 void DisplayLines::Done(bool changed) {
-  if (!changed) return;
+  changed_ |= changed;
+  if (!changed_ || !dirty_.empty()) return;
+  changed_ = false;
   QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
   emit layout->documentSizeChanged(layout->documentSize());
 }
@@ -492,7 +485,21 @@ int QtMemoPeer::ToPos(int offset) const {
   return std::min(offset - lo, block.position() + block.length() - 1);
 }
 
-std::string QtMemoPeer::GetText() const { return AnsiOf(doc()->toRawText()); }
+// One pass over the document, a piece at a time, into a string that also has room for a final
+// line break, so that saving a text makes no copy of it beyond this one.
+std::string QtMemoPeer::GetText() const {
+  constexpr int kPiece = 1 << 16;
+  std::string text;
+  text.reserve(std::size_t(TextLength()) + 2);
+  QTextCursor c(doc());
+  int end = doc()->characterCount() - 1;
+  for (int from = 0; from < end; from += kPiece) {
+    c.setPosition(from);
+    c.setPosition(std::min(end, from + kPiece), QTextCursor::KeepAnchor);
+    AppendAnsi(c.selectedText(), &text);
+  }
+  return text;
+}
 
 int QtMemoPeer::TextLength() const { return doc()->characterCount() - 1 + doc()->blockCount() - 1; }
 
@@ -763,7 +770,7 @@ QString QtMemoPeer::RoomFor(const QString& text) const {
 
 void QtMemoPeer::TypeText(const QString& text) {
   if (memo_->ReadOnly()) return;
-  std::string typed = AnsiOf(text);
+  std::string typed = WithCrLf(AnsiOf(text));
   // ES_OEMCONVERT: what has no form in the OEM code page does not stay as typed.
   if (oemConvert_) typed = OemToAnsi(AnsiToOem(typed));
   QString fit = RoomFor(ToDocText(typed));
@@ -774,7 +781,7 @@ void QtMemoPeer::TypeText(const QString& text) {
 
 void QtMemoPeer::InsertMime(const QString& text) {
   if (memo_->ReadOnly()) return;
-  QString fit = RoomFor(ToDocText(AnsiOf(text)));
+  QString fit = RoomFor(ToDocText(WithCrLf(AnsiOf(text))));
   QTextCursor c = edit()->textCursor();
   Edit(c.selectionStart(), c.selectionEnd(), fit, kOther);
 }

@@ -61,6 +61,9 @@ class DisplayLines {
   bool wrap_ = false;
   qreal available_ = 0;  // line width of the layout
   qreal maxAdvance_ = 0;  // widest character of Windows-1252
+  qreal tabStop_ = 80;
+  qreal advance_[0x100] = {};  // of the characters below U+0100; -1 for controls
+  bool changed_ = false;  // counts changed that the view has not been told of
 };
 
 class MemoWidget : public QPlainTextEdit {

@@ -24,6 +24,16 @@ std::string ExpandTabs(const std::string& line) {
   }
   return out;
 }
+// The longest start of text that fits width, at least one character so that printing goes on.
+int FittingLength(const QFontMetrics& metrics, const QString& text, int width) {
+  int low = 1, high = int(text.size());
+  while (low < high) {
+    int mid = (low + high + 1) / 2;
+    if (metrics.horizontalAdvance(text.left(mid)) <= width) low = mid;
+    else high = mid - 1;
+  }
+  return low;
+}
 }  // namespace
 
 bool PrinterDevice::UsePrintToFile() {
@@ -103,6 +113,21 @@ void TPrinter::TextOut(int x, int y, const std::string& text) {
   p.drawText(x, y + p.fontMetrics().ascent(), ToQ(text));
 }
 
+std::vector<std::string> TPrinter::FitToPage(const std::string& text) const {
+  if (!printing_) Fail();
+  QFontMetrics metrics = device_->painter->fontMetrics();
+  int width = PageWidth();
+  std::vector<std::string> pieces;
+  QString rest = ToQ(text);
+  while (metrics.horizontalAdvance(rest) > width) {
+    int n = FittingLength(metrics, rest, width);
+    pieces.push_back(FromQ(rest.left(n)));
+    rest = rest.mid(n);
+  }
+  pieces.push_back(FromQ(rest));
+  return pieces;
+}
+
 TPrinter* Printer() {
   static TPrinter* printer = new TPrinter;  // lives to the end, past the application object
   return printer;
@@ -123,12 +148,14 @@ void Writeln(TextFile& f, const std::string& line) {
   if (!f.open) Fail();
   TPrinter* printer = Printer();
   int height = printer->TextHeight();
-  if (f.y > 0 && f.y + height > printer->PageHeight()) {
-    printer->NewPage();
-    f.y = 0;
+  for (const std::string& piece : printer->FitToPage(ExpandTabs(line))) {
+    if (f.y > 0 && f.y + height > printer->PageHeight()) {
+      printer->NewPage();
+      f.y = 0;
+    }
+    printer->TextOut(0, f.y, piece);
+    f.y += height;
   }
-  printer->TextOut(0, f.y, ExpandTabs(line));
-  f.y += height;
   if (gRecorder) gRecorder(line);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installed into a folder whose name has blanks and a comma, the group's entries pass the desktop's
-# checker and the editor's entry starts the installed editor.
+# checker, the editor's entry starts the installed editor and the help entry shows the installed
+# help file.
 source "$(dirname "$0")/lib.sh"
 start_x 1024x768
 copy_medium
@@ -32,4 +33,9 @@ pid=$(xdotool getwindowpid "$win")
 PIDS+=("$pid")
 [ "$(readlink "/proc/$pid/exe")" = "$folder/QUINVEL.EXE" ] || fail "the entry started $(readlink "/proc/$pid/exe")"
 [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] || fail "the editor runs in $(readlink "/proc/$pid/cwd")"
+gio launch "$entries/kodrane-morvath-tools-kodrane-hilfe.desktop" >>"$E2E_DIR/program.log" 2>&1 || fail "the help entry does not start"
+viewer=$(wait_window "Kodrane v1.10 - Hilfe" 20)
+pid=$(xdotool getwindowpid "$viewer")
+PIDS+=("$pid")
+[ "$(readlink "/proc/$pid/exe")" = "$KODRANE_ROOT/drive_c/WINDOWS/WINHELP.EXE" ] || fail "the help entry started $(readlink "/proc/$pid/exe")"
 echo "setup_menu_entry: ok"

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <vector>
@@ -70,27 +73,60 @@ class Printing : public ::testing::Test {
   std::vector<std::string> printed;
 };
 
-TEST_F(Printing, PrintsEveryLineCutAt255ToThePrinter) {
-  std::string longLine = "echo " + std::string(300, 'L');
-  Form1->memo1->SetWordWrap(false);
-  Form1->memo1->SetText("@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße"));
-  EXPECT_EQ(Print(), "Drucken");
-  std::vector<std::string> want = {"@echo off", "", longLine.substr(0, 255), ansi("rem Grüße")};
-  EXPECT_EQ(printed, want);
-  std::string out = gui::ReadFile(pdf);
-  ASSERT_EQ(out.compare(0, 5, "%PDF-"), 0) << "the job went to the PDF file";
-  EXPECT_EQ(PdfPages(out), 1);
+// The PDF file's text as pdftotext reads it back.
+QString PdfText(const std::string& pdf) {
   QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (!pdftotext.isEmpty()) {
-    QProcess p;
-    p.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    QString text = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("@echo off")));
-    EXPECT_TRUE(text.contains(QStringLiteral("rem Grüße")));
-    EXPECT_FALSE(text.contains(QString(256 - 5, QLatin1Char('L')))) << "cut at 255 characters";
+  EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
+  QProcess p;
+  p.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
+  EXPECT_TRUE(p.waitForFinished(10000));
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString WithoutBlanks(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// Numbered pieces, so that a lost or reordered part shows.
+std::string Counting(int pieces) {
+  std::string s = "echo";
+  for (int i = 0; i < pieces; ++i) s += " w" + std::to_string(1000 + i);
+  return s;
+}
+
+// A line is never cut: wider than the page, it goes on in the next printed line, with word wrap on
+// as with it off, and past 255 characters.
+TEST_F(Printing, ALineWiderThanThePageComesOutWholeAndInOrder) {
+  std::string longLine = Counting(120);  // 720 characters, several page widths
+  std::string text = "@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße");
+  for (bool wrap : {true, false}) {
+    SCOPED_TRACE(wrap ? "word wrap on" : "word wrap off");
+    Form1->memo1->SetWordWrap(wrap);
+    Form1->memo1->SetText(text);
+    printed.clear();
+    std::remove(pdf.c_str());  // else the print dialog asks before it replaces the file
+    EXPECT_EQ(Print(), "Drucken");
+    EXPECT_EQ(printed, (std::vector<std::string>{"@echo off", "", longLine, ansi("rem Grüße")}));
+    std::string out = gui::ReadFile(pdf);
+    ASSERT_EQ(out.compare(0, 5, "%PDF-"), 0) << "the job went to the PDF file";
+    EXPECT_EQ(PdfPages(out), 1);
+    QString back = PdfText(pdf);
+    EXPECT_TRUE(WithoutBlanks(back).contains(WithoutBlanks(ToQ("@echo off" + longLine + ansi("rem Grüße")))))
+        << back.toStdString();
+    EXPECT_GT(back.count(QLatin1Char('\n')), 4) << "the long line took several printed lines";
+    EXPECT_EQ(Form1->memo1->GetText(), text);
   }
-  EXPECT_EQ(Form1->memo1->GetText(), "@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße"));
+}
+
+// A line longer than a whole page goes on over the next page.
+TEST_F(Printing, ALineLongerThanAPageGoesOnToTheNextPage) {
+  std::string longLine = Counting(2500);
+  Form1->memo1->SetWordWrap(false);
+  Form1->memo1->SetText(longLine);
+  Print();
+  EXPECT_GT(PdfPages(gui::ReadFile(pdf)), 1);
+  EXPECT_TRUE(WithoutBlanks(PdfText(pdf)).contains(WithoutBlanks(ToQ(longLine))));
 }
 
 TEST_F(Printing, AFullPageGoesOnToTheNext) {
