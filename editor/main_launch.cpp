@@ -35,9 +35,13 @@ void ShowSettingError(const std::string& program) {
   ShowError(!reason.empty() ? reason : Concat({"Kann ", program, ansi(kCheckSetting)}));
 }
 
+// A failure text, and below it the shell's reason where it has one.
+void ShowWithReason(const std::string& text, TMsgDlgType kind, const std::string& reason = ShellErrorReason()) {
+  MessageDlg(reason.empty() ? text : text + "\r\n\r\n" + reason, kind, mbOK, 0);
+}
+
 void ShowRunError(const std::string& file, const std::string& reason = ShellErrorReason()) {
-  std::string text = Concat({ansi("Fehler beim Ausführen von "), file});
-  ShowInfo(reason.empty() ? text : text + "\r\n\r\n" + reason);
+  ShowWithReason(Concat({ansi("Fehler beim Ausführen von "), file}), mtInformation, reason);
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ void TForm1::Dos1Click(TObject* Sender) {
 void TForm1::Hilfe2Click(TObject* Sender) {
   ProgramDir = ProgramDirOfExe();
   if (!Started("winhelp.exe", ProgramDir + "morva.hlp", Sys->WinPath(), SW_SHOWMAXIMIZED))
-    ShowError(ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)"));
+    ShowWithReason(ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)"), mtError);
 }
 
 void TForm1::Starten1Click(TObject* Sender) {

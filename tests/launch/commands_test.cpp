@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QTimer>
+
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
 #include "platform/vcl/forms.h"
@@ -74,6 +76,44 @@ class Commands : public ::testing::Test {
 
   std::string prog, record, box;
 };
+
+// A KODRANE_ROOT that cannot be made (a file stands where a folder should be): one clear message
+// naming the folder, then the editor works from its program folder, reached as Z:.
+TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
+  std::string blocker = gui::TestDir() + "/eine-datei";
+  gui::WriteFile(blocker, "x");
+  setenv("KODRANE_ROOT", (blocker + "/kodrane").c_str(), 1);
+  gui::UseTestProgramDirWithoutTips();
+  std::string prog = gui::ProgramDirHost();
+  const char* medium = getenv("KODRANE_MEDIUM_DIR");
+  ASSERT_NE(medium, nullptr);
+  gui::WriteFile(prog + "/befehl.Dat", gui::ReadFile(std::string(medium) + "/befehl.Dat"));
+  EXPECT_EQ(MissingWindowsFolder(), blocker + "/kodrane");
+  int before = gui::ModalsSeen();
+  Box seen;
+  NoteBox(&seen);
+  QTimer* watchdog = gui::NewModalWatchdog();
+  CreateQuinvelWindows();
+  Form1->Show();
+  gui::Pump(200);
+  EXPECT_EQ(seen.title, "Fehler");
+  EXPECT_EQ(seen.text.substr(0, 12 + blocker.size() + 9), ansi("Der Ordner \"") + blocker + "/kodrane\"");
+  EXPECT_EQ(ProgramDir, HostToDos(prog) + "\\");
+  EXPECT_EQ(ProgramDir.substr(0, 3), "Z:\\");
+  // The settings file beside the program is written as ever.
+  WritePrivateProfileString("Main", "Probe", "1", (ProgramDir + "quinvel.ini").c_str());
+  EXPECT_NE(gui::ReadFile(prog + "/quinvel.ini").find("Probe=1"), std::string::npos);
+  EXPECT_EQ(gui::ModalsSeen() - before, 1);
+  // What needs the Windows directory says so.
+  Box help;
+  NoteBox(&help);
+  launch::Choose(Form1->Hilfe2);
+  gui::Pump(50);
+  EXPECT_EQ(help.text, ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)\r\n\r\n"
+                            "Das Verzeichnis C:\\WINDOWS gibt es nicht."));
+  delete watchdog;
+  setenv("KODRANE_ROOT", (gui::TestDir() + "/root").c_str(), 1);
+}
 
 TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
   Form1->memo1->SetText("@echo off\r\necho %1 %2");
