@@ -438,6 +438,22 @@ void MemoWidget::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void MemoWidget::mousePressEvent(QMouseEvent* e) {
+  // Windows knows no triple click: the third click places the caret as any click does, where Qt
+  // would select the line with its break.
+  bool third = e->button() == Qt::LeftButton && doubleClicked_.isValid() &&
+               doubleClicked_.elapsed() < QApplication::doubleClickInterval() &&
+               (e->position().toPoint() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+  doubleClicked_.invalidate();
+  if (third) {
+    QTextCursor c = textCursor();
+    c.setPosition(cursorForPosition(e->position().toPoint()).position(),
+                  e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
+    if (!peer_) return;
+    QMouseEvent m = InControl(viewport(), this, e);
+    Application->Guarded([&] { peer_events::MousePress(peer_->memo(), &m); });
+    return;
+  }
   // A click into the selection only places the caret: the edit control drags no text.
   QTextCursor cursor = textCursor();
   if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && cursor.hasSelection()) {
@@ -463,6 +479,10 @@ void MemoWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 void MemoWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseDoubleClickEvent(e);
+  if (e->button() == Qt::LeftButton) {
+    doubleClicked_.start();
+    doubleClickAt_ = e->position().toPoint();
+  }
   if (!peer_) return;
   QMouseEvent m = InControl(viewport(), this, e);
   Application->Guarded([&] { peer_events::MouseDouble(peer_->memo(), &m); });
@@ -508,14 +528,10 @@ void MemoWidget::showEvent(QShowEvent* e) {
   if (peer_) peer_->StartIdle();
 }
 
-bool MemoWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
-
-// Middle-button paste of the selection clipboard.
-void MemoWidget::insertFromMimeData(const QMimeData* source) {
-  if (!peer_ || !source->hasText()) return;
-  QString text = source->text();
-  Application->Guarded([&] { peer_->InsertMime(text); });
-}
+// X11's middle-button paste of the selection comes here; Windows' edit control has none (its
+// paste keys and commands go through the memo itself), and it takes no drops.
+bool MemoWidget::canInsertFromMimeData(const QMimeData*) const { return false; }
+void MemoWidget::insertFromMimeData(const QMimeData*) {}
 
 // ---------------------------------------------------------------------------------------------
 // The peer
@@ -898,13 +914,6 @@ void QtMemoPeer::TypeText(const QString& text) {
   Edit(c.selectionStart(), c.selectionEnd(), fit, kTyping);
 }
 
-void QtMemoPeer::InsertMime(const QString& text) {
-  if (memo_->ReadOnly()) return;
-  QString fit = RoomFor(ToDocText(WithCrLf(AnsiOf(text))));
-  QTextCursor c = edit()->textCursor();
-  Edit(c.selectionStart(), c.selectionEnd(), fit, kOther);
-}
-
 void QtMemoPeer::Backspace() {
   if (memo_->ReadOnly()) return;
   QTextCursor c = edit()->textCursor();
@@ -954,14 +963,34 @@ void QtMemoPeer::Key(QKeyEvent* e) {
 
 void QtMemoPeer::Perform(UINT msg) { memo_->Perform(msg, 0, 0); }
 
+// The edit control scrolls by a page and moves the caret by as many lines, up to the first or last
+// line, also where the view cannot scroll any further (Qt's caret then moves only with the view).
+void QtMemoPeer::PageCaret(bool down, bool select) {
+  MemoWidget* w = edit();
+  int page = std::max(1, w->viewport()->height() / std::max(1, w->fontMetrics().lineSpacing()));
+  QScrollBar* bar = w->verticalScrollBar();
+  bar->setValue(bar->value() + (down ? bar->pageStep() : -bar->pageStep()));
+  QTextCursor c = w->textCursor();
+  QTextCursor::MoveMode mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+  if (!c.movePosition(down ? QTextCursor::Down : QTextCursor::Up, mode, page))
+    c.movePosition(down ? QTextCursor::EndOfLine : QTextCursor::StartOfLine, mode);
+  w->setTextCursor(c);
+  w->ensureCursorVisible();
+}
+
 // The keys of the Windows edit control; anything else goes on to the window.
 void QtMemoPeer::HandleKey(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
   e->accept();
   switch (e->key()) {
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+      if (alt) break;
+      if (ctrl) edit()->KeyToQt(e);
+      else PageCaret(e->key() == Qt::Key_PageDown, shift);
+      return;
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Home: case Qt::Key_End:
       if (alt) break;
       edit()->KeyToQt(e);
       return;

@@ -1,5 +1,6 @@
 #pragma once
 // The Qt side of the memo: a QPlainTextEdit made to answer as the Windows edit control.
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QFontMetricsF>
 #include <QHash>
@@ -109,6 +110,8 @@ class MemoWidget : public QPlainTextEdit {
   QtMemoPeer* peer_;
   bool tabKey_ = false;
   bool forwarding_ = false;
+  QElapsedTimer doubleClicked_;  // since the last double click, for telling a third click
+  QPoint doubleClickAt_;
 };
 
 class QtMemoPeer : public QtControlPeer, public MemoPeer {
@@ -156,7 +159,6 @@ class QtMemoPeer : public QtControlPeer, public MemoPeer {
   // From the widget.
   void Key(QKeyEvent* e);
   void TypeText(const QString& text);
-  void InsertMime(const QString& text);
   TMemo* memo() const { return memo_; }
   void StartIdle();
 
@@ -181,6 +183,7 @@ class QtMemoPeer : public QtControlPeer, public MemoPeer {
   QTextLine LineAt(const QTextBlock& block, int posInBlock) const;
   void HandleKey(QKeyEvent* e);
   void Perform(UINT msg);
+  void PageCaret(bool down, bool select);
   void Edit(int from, int to, const QString& text, EditKind kind, bool canUndo = true);
   void Record(int from, int to, const QString& removed, const QString& text, EditKind kind);
   void Apply(int from, int to, const QString& text);
