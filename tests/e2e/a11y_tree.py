@@ -9,7 +9,7 @@
 """
 import sys
 
-import pyatspi
+from atspi import app_named, showing
 
 # Containers and decoration: a role is enough, they carry no name of their own.
 UNNAMED_ROLES = {"filler", "panel", "layered pane", "separator", "scroll bar", "page tab list", "menu bar",
@@ -24,17 +24,6 @@ def walk(acc, inside=None):
         child = acc.getChildAtIndex(i)
         if child is not None:
             yield from walk(child, inside or (acc.getRoleName() if acc.getRoleName() in INNER_OF else None))
-
-
-def app_named(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and name in (app.name or ""):
-            return app
-    sys.exit("no application " + name)
-
-
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def menu_bar(app):
