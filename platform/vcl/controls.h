@@ -9,6 +9,9 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/windows.h"
 
+// Messages of the class library's own, sent to its controls.
+enum : UINT { CM_BASE = 0xB000, CM_DIALOGKEY = CM_BASE + 5, CM_WANTSPECIALKEY = CM_BASE + 6 };
+
 class ControlPeer;
 class TWinControl;
 class TPopupMenu;

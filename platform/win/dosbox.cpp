@@ -230,7 +230,7 @@ DosBoxStart PlanDosBox(DosProgram kind, const std::map<char, std::string>& drive
   if (kind != DosProgram::Prompt) {
     std::string name = hostProgram.substr(hostProgram.find_last_of('/') + 1);
     if (!IsPlainName(name)) {
-      start.refusal = ansi("Der Name ") + Quoted(name) + ansi(" lässt sich unter MS-DOS nicht ausdrücken.");
+      start.refusal = ansi("Der Name ") + Quoted(name) + ansi(" läßt sich unter MS-DOS nicht ausdrücken.");
       return start;
     }
     std::string programDir = DirOf(hostProgram);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <cstdlib>
 #include <cstring>
@@ -145,7 +146,7 @@ HINSTANCE OpenDocument(const std::string& host, const std::string& dosDir, const
 }
 
 // The programs started here whose end can still be learnt: instance -> the pipe on which their
-// watcher reports it. Only the latest few are kept.
+// watcher reports it. Only the latest 32 are kept.
 std::map<HINSTANCE, int>& Watched() {
   static std::map<HINSTANCE, int> watched;
   return watched;
@@ -153,18 +154,22 @@ std::map<HINSTANCE, int>& Watched() {
 
 HINSTANCE Watch(int endFd) {
   static HINSTANCE next = 33;
+  static std::deque<HINSTANCE> order;
   HINSTANCE instance = next;
   next = next >= 0xFFFF ? 33 : next + 1;
   std::map<HINSTANCE, int>& watched = Watched();
-  auto old = watched.find(instance);
-  if (old != watched.end()) close(old->second);
+  auto forget = [&watched](HINSTANCE i) {
+    auto found = watched.find(i);
+    if (found == watched.end()) return;
+    close(found->second);
+    watched.erase(found);
+  };
+  forget(instance);
   watched[instance] = endFd;
-  while (watched.size() > 32) {
-    auto oldest = watched.begin();
-    for (auto it = watched.begin(); it != watched.end(); ++it)
-      if (HINSTANCE(it->first - instance - 1) < HINSTANCE(oldest->first - instance - 1)) oldest = it;
-    close(oldest->second);
-    watched.erase(oldest);
+  order.push_back(instance);
+  while (order.size() > 32) {
+    if (order.front() != instance) forget(order.front());
+    order.pop_front();
   }
   return instance;
 }

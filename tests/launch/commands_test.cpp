@@ -104,6 +104,13 @@ TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
   WritePrivateProfileString("Main", "Probe", "1", (ProgramDir + "quinvel.ini").c_str());
   EXPECT_NE(gui::ReadFile(prog + "/quinvel.ini").find("Probe=1"), std::string::npos);
   EXPECT_EQ(gui::ModalsSeen() - before, 1);
+  // What needs the Windows directory says so.
+  Box help;
+  NoteBox(&help);
+  launch::Choose(Form1->Hilfe2);
+  gui::Pump(50);
+  EXPECT_EQ(help.text, ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)\r\n\r\n"
+                            "Das Verzeichnis C:\\WINDOWS gibt es nicht."));
   delete watchdog;
   setenv("KODRANE_ROOT", (gui::TestDir() + "/root").c_str(), 1);
 }

@@ -199,7 +199,7 @@ TEST(DosBoxPlan, NoFolderNameEverReachesACommand) {
   DosBoxStart start = PlanDosBox(DosProgram::Batch, drives, "/conf", "/c/TOOLS/RUN.BAT", "", "/c/TOOLS");
   EXPECT_EQ(launch::BoxCommand(start.args, "cd "), "cd \\TOOLS");
   start = PlanDosBox(DosProgram::Batch, drives, "/conf", "/c/TOOLS/mein\nstart.bat", "", "/c/TOOLS");
-  EXPECT_EQ(start.refusal, ansi("Der Name \"mein\nstart.bat\" lässt sich unter MS-DOS nicht ausdrücken."));
+  EXPECT_EQ(start.refusal, ansi("Der Name \"mein\nstart.bat\" läßt sich unter MS-DOS nicht ausdrücken."));
   EXPECT_TRUE(start.args.empty());
 }
 

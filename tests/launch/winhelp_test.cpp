@@ -251,7 +251,7 @@ TEST_F(Viewer, ReportsAMissingContextOrFile) {
   EXPECT_EQ(OpenBoxText(), "Die Hilfedatei HILFE.HLP wurde nicht gefunden.");
 }
 
-TEST(HelpRequests, ReadWhatTheSenderBuildsAndRefuseMalformedOnes) {
+TEST(HelpRequests, ReadWhatTheSenderBuildsAndWaitForTheRest) {
   std::vector<std::string> args;
   std::vector<std::string> sent{"-k", "zwei  Worte \"x\"", "C:\\A  B\\morva.hlp"};
   ASSERT_EQ(ParseHelpRequest(HelpRequest(sent), &args), HelpRequestState::Complete);

@@ -61,10 +61,11 @@ TEST_F(InstallRun, CopiesTheSevenFilesIntoAMissingTargetAndAsksForTheGroup) {
       continue;
     }
     if (name == "befehl.Dat") name = "Befehl.Dat";
-    EXPECT_EQ(gui::ReadFile(Target("neu/tief/" + name)), f.bytes) << name;
+    // The target field takes its text in capitals, so the new folders are made so.
+    EXPECT_EQ(gui::ReadFile(Target("NEU/TIEF/" + name)), f.bytes) << name;
   }
   struct stat st;
-  ASSERT_EQ(stat(Target("neu/tief/QUINVEL.EXE").c_str(), &st), 0);
+  ASSERT_EQ(stat(Target("NEU/TIEF/QUINVEL.EXE").c_str(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IXUSR);
   EXPECT_TRUE(commands.empty());
   EXPECT_FALSE(Form1->IsShown());
