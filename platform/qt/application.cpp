@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/menu_peer.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
@@ -126,6 +127,7 @@ void InitPlatform(int argc, char** argv) {
     return f;
   }()));
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibility();
   static KeyFilter filter;
   qApp->installEventFilter(&filter);
   EnsureWindowsInstallation();

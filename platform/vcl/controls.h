@@ -9,6 +9,9 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/windows.h"
 
+// Messages of the class library's own, sent to its controls.
+enum : UINT { CM_BASE = 0xB000, CM_DIALOGKEY = CM_BASE + 5, CM_WANTSPECIALKEY = CM_BASE + 6 };
+
 class ControlPeer;
 class TWinControl;
 class TPopupMenu;
@@ -80,6 +83,12 @@ class TControl : public TComponent {
   void SetParentShowHint(bool v);
   bool EffectiveShowHint() const;
 
+  // Whether a click does something (a screen reader offers such a control as a button).
+  virtual bool ActsOnClick() const { return bool(OnClick); }
+  // What a screen reader calls a control that shows neither a caption nor a hint of its own.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& v) { accessibleName_ = v; }
+
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* m) { popupMenu_ = m; }
   int HelpContext() const { return helpContext_; }
@@ -148,6 +157,7 @@ class TControl : public TComponent {
   TFont font_;
   bool parentFont_ = true;
   std::string hint_;
+  std::string accessibleName_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
   TPopupMenu* popupMenu_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vcl/peers.h"
+#include "platform/win/text.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 121, 24);
@@ -76,7 +77,20 @@ void TEdit::Change() {
 // As with Windows' WM_SETTEXT, setting the text clears the modified flag, also for the same text.
 void TEdit::SetText(const std::string& v) {
   modified_ = false;
-  TWinControl::SetText(v);
+  TWinControl::SetText(Cased(v));
+}
+
+std::string TEdit::Cased(const std::string& v) const {
+  if (charCase_ == ecUpperCase) return AnsiUpperCase(v);
+  if (charCase_ == ecLowerCase) return AnsiLowerCase(v);
+  return v;
+}
+
+// The class library makes the field anew with the new style, which converts the text it holds.
+void TEdit::SetCharCase(TEditCharCase v) {
+  charCase_ = v;
+  std::string cased = Cased(Text());
+  if (cased != Text()) TWinControl::SetText(cased);
 }
 
 // The flag is set before OnChange runs, as the edit control sets it before it reports the change.

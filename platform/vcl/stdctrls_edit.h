@@ -17,9 +17,9 @@ class TEdit : public TWinControl {
   void SetText(const std::string& v) override;
   bool Modified() const { return modified_; }
   void SetModified(bool v) { modified_ = v; }
-  // Typed letters are converted to this case.
+  // Every text that enters the field, typed, pasted or set, is converted to this case.
   TEditCharCase CharCase() const { return charCase_; }
-  void SetCharCase(TEditCharCase v) { charCase_ = v; }
+  void SetCharCase(TEditCharCase v);
   int MaxLength() const { return maxLength_; }
   // 0: no limit of its own.
   void SetMaxLength(int v);
@@ -50,6 +50,7 @@ class TEdit : public TWinControl {
   EditPeer* editPeer_ = nullptr;
 
  private:
+  std::string Cased(const std::string& v) const;
   int maxLength_ = 0;
   bool readOnly_ = false;
   bool modified_ = false;

@@ -17,6 +17,9 @@ std::string Utf16ToAnsi(const std::u16string& text);
 std::string AnsiToOem(const std::string& text);
 std::string OemToAnsi(const std::string& text);
 
+// The text with every line break as CR LF: a CR LF, a lone CR and a lone LF each become CR LF.
+std::string WithCrLf(std::string text);
+
 constexpr std::size_t kMaxText = 255;
 // The text cut at limit characters, as a field or a short string of that length stores it.
 std::string Cut(const std::string& s, std::size_t limit = kMaxText);

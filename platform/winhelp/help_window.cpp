@@ -253,6 +253,18 @@ QString HelpWindow::Execute(const QStringList& args) {
   return TopicId();
 }
 
+void HelpWindow::BringUp() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!dialog->isVisible()) continue;
+    dialog->raise();
+    dialog->activateWindow();
+  }
+}
+
 bool HelpWindow::OpenFile(const QString& hostPath) {
   HelpFile file;
   std::string error;
