@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
 
 #include <QApplication>
 #include <QColorDialog>
@@ -28,6 +29,7 @@
 #include "editor/quinvel.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/drives.h"
 #include "platform/win/profile.h"
@@ -389,6 +391,12 @@ TEST_F(Printing, MessageBoxesAndEditMenusShowNoEnglish) {
     EXPECT_GT(texts.size(), 2);
     EXPECT_EQ(EnglishIn(texts), "");
   }
+  // The one failure of the C++ library that a user can meet.
+  Box box;
+  gui::NoteMessageBox(&box);
+  Application->ShowException(std::bad_alloc());
+  EXPECT_EQ(box.text, "Zu wenig Arbeitsspeicher.");
+
   QLineEdit edit;
   edit.setText(QStringLiteral("x"));
   std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
