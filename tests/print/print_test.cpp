@@ -379,6 +379,20 @@ TEST_F(Printing, ThePrintDialogAndItsMessageShowNoEnglish) {
   EXPECT_TRUE(printed.empty());
 }
 
+// The file dialogs, with their tool tips and the entries of their menus.
+TEST_F(Printing, TheFileDialogsShowNoEnglish) {
+  for (TOpenDialog* dialog : {static_cast<TOpenDialog*>(Form1->OpenDialog1), static_cast<TOpenDialog*>(Form1->SaveDialog1)}) {
+    QStringList texts;
+    gui::OnNextModal([&texts](const std::string&) {
+      texts = TextsOf(QApplication::activeModalWidget());
+      gui::CloseModal();
+    });
+    dialog->Execute();
+    EXPECT_GT(texts.size(), 5);
+    EXPECT_EQ(EnglishIn(texts), "");
+  }
+}
+
 // The class library's message boxes, with every kind of button, and an edit field's own menu.
 TEST_F(Printing, MessageBoxesAndEditMenusShowNoEnglish) {
   for (TMsgDlgButtons buttons : {mbYesNoCancel, mbOKCancel, mbAbortRetryIgnore, TMsgDlgButtons(mbYes | mbNo | mbAll | mbHelp)}) {
