@@ -57,7 +57,7 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
   line->setFrameShape(QFrame::HLine);
   auto* bottom = new QHBoxLayout;
   auto* lower = new QVBoxLayout;
-  auto* foundLabel = new QLabel(QStringLiteral("Wählen Sie ein &Thema aus, und wählen Sie dann \"Gehe zu\"."), this);
+  auto* foundLabel = new QLabel(QStringLiteral("Wählen Sie ein T&hema aus, und wählen Sie dann \"Gehe zu\"."), this);
   found = new QListWidget(this);
   foundLabel->setBuddy(found);
   lower->addWidget(foundLabel);

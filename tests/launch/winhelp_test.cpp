@@ -243,6 +243,25 @@ TEST_F(Viewer, KeywordsAndThePartialKeySearchDialog) {
   EXPECT_FALSE(search->isVisible());
 }
 
+// Each Alt key of the search dialog reaches its own control: two controls on one letter would
+// only pass the focus between them.
+TEST_F(Viewer, TheSearchDialogsAltKeysReachTheirControls) {
+  Shown({"-k", "", file});
+  SearchDialog* search = window.Search();
+  search->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(search));
+  QTest::keyClicks(search->word, "zeilenu");
+  QTest::keyClick(search, Qt::Key_T, Qt::AltModifier);
+  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }, 1000));
+  QTest::keyClick(search, Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(search->word->hasFocus());
+  QTest::keyClick(search, Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(search->found->hasFocus());
+  QTest::keyClick(search, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }, 1000));
+  EXPECT_EQ(window.TopicId(), "einstellungen");
+}
+
 TEST_F(Viewer, ReportsAMissingContextOrFile) {
   EXPECT_EQ(Shown({"-n", "99", file}), "inhalt");
   EXPECT_EQ(OpenBoxText(), "Das Hilfethema existiert nicht.");
