@@ -15,9 +15,11 @@
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/vcl/forms.h"
 #include "platform/win/codepage.h"
@@ -127,6 +129,24 @@ void DisplayLines::Refresh() {
   }
   for (int u = 0; u < 0x100; ++u)
     advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
+  for (int b = 0; b < 0x100; ++b) {
+    char16_t u = Cp1252ToUnicode((unsigned char)b);
+    byteAdvance_[b] = u < 0x100 ? advance_[u] : maxAdvance_;
+  }
+  metrics_.emplace(metrics);
+  words_.clear();
+  // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
+  space_ = metrics.horizontalAdvance(QStringLiteral(" "));
+  overhang_ = 0;
+  for (int u = 0x21; u < 0x100; ++u) {
+    kernsSpace_[u] = true;
+    if (advance_[u] < 0) continue;
+    QChar c(u);
+    overhang_ = std::max(overhang_, -metrics.rightBearing(c));
+    qreal alone = metrics.horizontalAdvance(QString(c));
+    kernsSpace_[u] = metrics.horizontalAdvance(QString(c) + QLatin1Char(' ')) != alone + space_ ||
+                     metrics.horizontalAdvance(QLatin1Char(' ') + QString(c)) != space_ + alone;
+  }
   Reset();
 }
 
@@ -159,6 +179,37 @@ void DisplayLines::Changed(int from, int charsAdded) {
   }
 }
 
+// A text just set: only its lines that may wrap are left to count, found from its bytes as Count
+// finds them from a block's text; every other block stands at one line already.
+void DisplayLines::Loaded(const std::string& text) {
+  Refresh();
+  if (!wrap_) return;
+  std::vector<std::pair<int, int>> ranges;
+  int line = 0, length = 0;
+  qreal width = 0;
+  auto endLine = [&] {
+    if (length > 0 && width + Spare(length) > available_) {
+      if (!ranges.empty() && ranges.back().second == line) ++ranges.back().second;
+      else ranges.push_back({line, line + 1});
+    }
+    ++line;
+    width = 0;
+    length = 0;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      endLine();
+      ++i;
+      continue;
+    }
+    ++length;
+    if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
+  }
+  endLine();
+  if (line == edit_->document()->blockCount()) dirty_ = std::move(ranges);
+}
+
 // The lines of one block at the current width, exactly as the document layout will find them.
 // A block that is surely narrower than the line needs no layout: the sum of its characters'
 // advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
@@ -166,10 +217,9 @@ void DisplayLines::Changed(int from, int charsAdded) {
 int DisplayLines::Count(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
-  const qreal spare = 2 * maxAdvance_;
   if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
   const QString text = block.text();
-  qreal width = spare + length * 0.25;
+  qreal width = Spare(length);
   for (QChar c : text) {
     char16_t u = c.unicode();
     qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
@@ -177,6 +227,7 @@ int DisplayLines::Count(const QTextBlock& block) {
     if (width > available_) break;
   }
   if (width <= available_) return 1;
+  if (int lines = WrapWords(text)) return lines;
   QTextLayout layout(block);
   layout.setTextOption(edit_->document()->defaultTextOption());
   layout.beginLayout();
@@ -186,6 +237,108 @@ int DisplayLines::Count(const QTextBlock& block) {
     ++lines;
   }
   layout.endLayout();
+  return lines;
+}
+
+// A word's advance as the layout shapes it; before a space, a last character that kerns with the
+// space is shaped with it (the pair's kerning belongs to the first of the two).
+qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
+  if (words_.size() > 100000) words_.clear();
+  beforeSpace = beforeSpace && kernsSpace_[word.back().unicode()];
+  QString key = word.toString();
+  if (beforeSpace) key += QLatin1Char(' ');
+  auto it = words_.constFind(key);
+  if (it != words_.constEnd()) return it.value();
+  qreal width = metrics_->horizontalAdvance(key) - (beforeSpace ? space_ : 0);
+  words_.insert(key, width);
+  return width;
+}
+
+// The display lines of a block as QTextLine's word wrap makes them, worked out from the widths
+// of its words, for a block whose only break opportunities follow its spaces and tabs: a word goes
+// to the next line when it does not fit behind the spaces before it, a tab when the line is full
+// before or after it, and trailing spaces stay on their line. 0 when the block is not of that kind
+// or a decision falls within a pixel (and a glyph's overhang) of the edge; it is then laid out.
+int DisplayLines::WrapWords(const QString& text) {
+  constexpr qreal kSure = 1;
+  const qreal edge = available_;
+  auto unsure = [&](qreal w) { return w + overhang_ >= edge - kSure && w <= edge + kSure; };
+  // Break opportunities within words (after a hyphen, a slash ...) cut a word into pieces that
+  // are placed one by one.
+  std::vector<qsizetype> inner;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  for (qsizetype p = breaks.toNextBoundary(); p > 0 && p < text.size(); p = breaks.toNextBoundary())
+    if (text[p - 1] != u' ' && text[p - 1] != u'\t') inner.push_back(p);
+  auto nextInner = inner.begin();
+  qreal x = 0, pending = 0;  // the line's width, and the spaces behind it
+  bool started = false;  // the line holds a character
+  int lines = 1;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n;) {
+    char16_t u = text[i].unicode();
+    if (u == u' ') {
+      pending += space_;
+      if (pending > edge - kSure) return 0;
+      ++i;
+      continue;
+    }
+    if (u == u'\t') {
+      if (started && unsure(x + pending)) return 0;
+      if (started && x + pending > edge) {
+        ++lines;
+        x = pending = 0;
+        started = false;
+      }
+      x += pending;
+      started |= pending > 0;
+      qreal next = (std::floor(x / tabStop_) + 1) * tabStop_;
+      if (next - x < kSure || next - x > tabStop_ - kSure) return 0;
+      pending = next - x;
+      ++i;
+      if (started && unsure(x + pending)) return 0;
+      if (started && x + pending > edge) {
+        ++lines;
+        x = pending = 0;
+        started = false;
+        continue;
+      }
+      x += pending;
+      pending = 0;
+      started = true;
+      continue;
+    }
+    qsizetype j = i;
+    while (j < n && text[j] != u' ' && text[j] != u'\t') {
+      char16_t c = text[j].unicode();
+      if (c >= 0x100 || advance_[c] < 0) return 0;
+      ++j;
+    }
+    const bool beforeSpace = j < n && text[j] == u' ';
+    // A space before a character that kerns with it: the kerning shortens that space.
+    char16_t first = text[i].unicode();
+    if (i > 0 && text[i - 1] == u' ' && kernsSpace_[first])
+      pending += metrics_->horizontalAdvance(text.mid(i - 1, 2)) - space_ - metrics_->horizontalAdvance(text.mid(i, 1));
+    qreal whole = WordWidth(QStringView(text).mid(i, j - i), beforeSpace), sum = 0;
+    for (qsizetype from = i; from < j;) {
+      while (nextInner != inner.end() && *nextInner <= from) ++nextInner;
+      qsizetype to = nextInner != inner.end() && *nextInner < j ? *nextInner : j;
+      qreal w = to - from == j - i ? whole : WordWidth(QStringView(text).mid(from, to - from), to == j && beforeSpace);
+      sum += w;
+      if (w + overhang_ >= edge - kSure) return 0;  // a piece wider than the line breaks anywhere
+      if (started && unsure(x + pending + w)) return 0;
+      if (started && x + pending + w > edge) {
+        ++lines;
+        x = w;
+      } else {
+        x += pending + w;
+      }
+      pending = 0;
+      started = true;
+      from = to;
+    }
+    if (sum != whole) return 0;  // the pieces kern with each other
+    i = j;
+  }
   return lines;
 }
 
@@ -319,6 +472,22 @@ void MemoWidget::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void MemoWidget::mousePressEvent(QMouseEvent* e) {
+  // Windows knows no triple click: the third click places the caret as any click does, where Qt
+  // would select the line with its break.
+  bool third = e->button() == Qt::LeftButton && doubleClicked_.isValid() &&
+               doubleClicked_.elapsed() < QApplication::doubleClickInterval() &&
+               (e->position().toPoint() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+  doubleClicked_.invalidate();
+  if (third) {
+    QTextCursor c = textCursor();
+    c.setPosition(cursorForPosition(e->position().toPoint()).position(),
+                  e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
+    if (!peer_) return;
+    QMouseEvent m = InControl(viewport(), this, e);
+    Application->Guarded([&] { peer_events::MousePress(peer_->memo(), &m); });
+    return;
+  }
   // A click into the selection only places the caret: the edit control drags no text.
   QTextCursor cursor = textCursor();
   if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && cursor.hasSelection()) {
@@ -344,6 +513,10 @@ void MemoWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 void MemoWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseDoubleClickEvent(e);
+  if (e->button() == Qt::LeftButton) {
+    doubleClicked_.start();
+    doubleClickAt_ = e->position().toPoint();
+  }
   if (!peer_) return;
   QMouseEvent m = InControl(viewport(), this, e);
   Application->Guarded([&] { peer_events::MouseDouble(peer_->memo(), &m); });
@@ -389,14 +562,10 @@ void MemoWidget::showEvent(QShowEvent* e) {
   if (peer_) peer_->StartIdle();
 }
 
-bool MemoWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
-
-// Middle-button paste of the selection clipboard.
-void MemoWidget::insertFromMimeData(const QMimeData* source) {
-  if (!peer_ || !source->hasText()) return;
-  QString text = source->text();
-  Application->Guarded([&] { peer_->InsertMime(text); });
-}
+// X11's middle-button paste of the selection comes here; Windows' edit control has none (its
+// paste keys and commands go through the memo itself), and it takes no drops.
+bool MemoWidget::canInsertFromMimeData(const QMimeData*) const { return false; }
+void MemoWidget::insertFromMimeData(const QMimeData*) {}
 
 // ---------------------------------------------------------------------------------------------
 // The peer
@@ -508,6 +677,7 @@ void QtMemoPeer::SetAllText(const std::string& text) {
   ++ownEdit_;
   edit()->setPlainText(q);
   --ownEdit_;
+  lines_.Loaded(text);
   doc()->setUndoRedoEnabled(false);
   undo_ = UndoRecord();
   modified_ = false;
@@ -779,13 +949,6 @@ void QtMemoPeer::TypeText(const QString& text) {
   Edit(c.selectionStart(), c.selectionEnd(), fit, kTyping);
 }
 
-void QtMemoPeer::InsertMime(const QString& text) {
-  if (memo_->ReadOnly()) return;
-  QString fit = RoomFor(ToDocText(WithCrLf(AnsiOf(text))));
-  QTextCursor c = edit()->textCursor();
-  Edit(c.selectionStart(), c.selectionEnd(), fit, kOther);
-}
-
 void QtMemoPeer::Backspace() {
   if (memo_->ReadOnly()) return;
   QTextCursor c = edit()->textCursor();
@@ -835,14 +998,34 @@ void QtMemoPeer::Key(QKeyEvent* e) {
 
 void QtMemoPeer::Perform(UINT msg) { memo_->Perform(msg, 0, 0); }
 
+// The edit control scrolls by a page and moves the caret by as many lines, up to the first or last
+// line, also where the view cannot scroll any further (Qt's caret then moves only with the view).
+void QtMemoPeer::PageCaret(bool down, bool select) {
+  MemoWidget* w = edit();
+  int page = std::max(1, w->viewport()->height() / std::max(1, w->fontMetrics().lineSpacing()));
+  QScrollBar* bar = w->verticalScrollBar();
+  bar->setValue(bar->value() + (down ? bar->pageStep() : -bar->pageStep()));
+  QTextCursor c = w->textCursor();
+  QTextCursor::MoveMode mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+  if (!c.movePosition(down ? QTextCursor::Down : QTextCursor::Up, mode, page))
+    c.movePosition(down ? QTextCursor::EndOfLine : QTextCursor::StartOfLine, mode);
+  w->setTextCursor(c);
+  w->ensureCursorVisible();
+}
+
 // The keys of the Windows edit control; anything else goes on to the window.
 void QtMemoPeer::HandleKey(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
   e->accept();
   switch (e->key()) {
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+      if (alt) break;
+      if (ctrl) edit()->KeyToQt(e);
+      else PageCaret(e->key() == Qt::Key_PageDown, shift);
+      return;
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Home: case Qt::Key_End:
       if (alt) break;
       edit()->KeyToQt(e);
       return;
