@@ -95,6 +95,12 @@ class PaintedAccessible : public QAccessibleWidget {
     QString own = widget()->accessibleName();
     return own.isEmpty() ? ToQ(DerivedName(control_, false)) : own;
   }
+  // A control without area (a component's stand-in of no size) is not there for the reader.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (widget()->width() <= 0 || widget()->height() <= 0) s.invisible = s.offscreen = true;
+    return s;
+  }
   QStringList actionNames() const override {
     return role() == QAccessible::Button ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
   }

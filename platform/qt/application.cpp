@@ -130,6 +130,7 @@ void InitPlatform(int argc, char** argv) {
     QApplication::setDesktopSettingsAware(false);
     new QApplication(sArgc, argv);
   }
+  InstallGermanTranslations();
   QApplication::setStyle(new KodraneStyle);
   QPalette pal = QApplication::style()->standardPalette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));

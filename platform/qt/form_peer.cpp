@@ -186,6 +186,7 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
     window()->hide();
     // Only a hidden window may stop being modal, or Qt keeps the other windows blocked.
     window()->setWindowModality(Qt::NonModal);
+    if (window()->windowType() != (flags_ & Qt::WindowType_Mask)) window()->setWindowFlags(flags_);
     if (previous_) {
       previous_->activateWindow();
       previous_ = nullptr;
@@ -194,9 +195,11 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   bool IsActive() const override { return window()->isActiveWindow(); }
   void RunModal() override {
     previous_ = beforeShow_;
+    window()->hide();
+    // X writes the owner only for windows of the dialog kind.
+    window()->setWindowFlags((flags_ & ~Qt::WindowType_Mask) | Qt::Dialog);
     SetOwner(previous_ ? previous_->window() : MainWindow());
     window()->setWindowModality(Qt::ApplicationModal);
-    window()->hide();
     window()->show();
     window()->raise();
     window()->activateWindow();

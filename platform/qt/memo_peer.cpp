@@ -129,6 +129,10 @@ void DisplayLines::Refresh() {
   }
   for (int u = 0; u < 0x100; ++u)
     advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
+  for (int b = 0; b < 0x100; ++b) {
+    char16_t u = Cp1252ToUnicode((unsigned char)b);
+    byteAdvance_[b] = u < 0x100 ? advance_[u] : maxAdvance_;
+  }
   metrics_.emplace(metrics);
   words_.clear();
   // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
@@ -175,6 +179,37 @@ void DisplayLines::Changed(int from, int charsAdded) {
   }
 }
 
+// A text just set: only its lines that may wrap are left to count, found from its bytes as Count
+// finds them from a block's text; every other block stands at one line already.
+void DisplayLines::Loaded(const std::string& text) {
+  Refresh();
+  if (!wrap_) return;
+  std::vector<std::pair<int, int>> ranges;
+  int line = 0, length = 0;
+  qreal width = 0;
+  auto endLine = [&] {
+    if (length > 0 && width + Spare(length) > available_) {
+      if (!ranges.empty() && ranges.back().second == line) ++ranges.back().second;
+      else ranges.push_back({line, line + 1});
+    }
+    ++line;
+    width = 0;
+    length = 0;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      endLine();
+      ++i;
+      continue;
+    }
+    ++length;
+    if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
+  }
+  endLine();
+  if (line == edit_->document()->blockCount()) dirty_ = std::move(ranges);
+}
+
 // The lines of one block at the current width, exactly as the document layout will find them.
 // A block that is surely narrower than the line needs no layout: the sum of its characters'
 // advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
@@ -182,10 +217,9 @@ void DisplayLines::Changed(int from, int charsAdded) {
 int DisplayLines::Count(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
-  const qreal spare = 2 * maxAdvance_;
   if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
   const QString text = block.text();
-  qreal width = spare + length * 0.25;
+  qreal width = Spare(length);
   for (QChar c : text) {
     char16_t u = c.unicode();
     qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
@@ -643,6 +677,7 @@ void QtMemoPeer::SetAllText(const std::string& text) {
   ++ownEdit_;
   edit()->setPlainText(q);
   --ownEdit_;
+  lines_.Loaded(text);
   doc()->setUndoRedoEnabled(false);
   undo_ = UndoRecord();
   modified_ = false;

@@ -18,7 +18,7 @@ QWidget* WindowOf(TControl* c) { return dynamic_cast<QtControlPeer*>(c->Peer())-
 struct Opened {
   std::string title;
   QWindow* owner = nullptr;
-  bool minimise = true, maximise = true;
+  bool minimise = true, maximise = true, dialog = false;
 };
 
 // Runs open, closes the modal window it opens by its close box and tells what that window was.
@@ -30,6 +30,7 @@ Opened OpenModal(const std::function<void()>& open) {
     seen.owner = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
     seen.minimise = modal->windowFlags() & Qt::WindowMinimizeButtonHint;
     seen.maximise = modal->windowFlags() & Qt::WindowMaximizeButtonHint;
+    seen.dialog = modal->windowType() == Qt::Dialog;  // X names the owner only of a dialog
     gui::CloseModal();
   });
   gui::Later(open);
@@ -72,6 +73,7 @@ TEST(ModalWindows, BelongToTheWindowThatOpenedThem) {
     EXPECT_EQ(seen.owner, WindowOf(c.opener)->windowHandle());
     EXPECT_FALSE(seen.minimise);
     EXPECT_FALSE(seen.maximise);
+    EXPECT_TRUE(seen.dialog);
   }
 }
 }  // namespace
