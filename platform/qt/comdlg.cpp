@@ -220,36 +220,8 @@ bool TOpenDialog::Execute() { return Run(false); }
 bool TSaveDialog::Execute() { return Run(true); }
 
 namespace {
-// Qt's dialogs in the class library's German: their own texts, where they have them, replaced.
-struct Translation {
-  const char* english;
-  const char* german;
-};
-const Translation kTexts[] = {
-    {"&Font", "Schrift&art:"}, {"Font st&yle", "Schrift&schnitt:"}, {"&Size", "&Grad:"},
-    {"Effects", "Darstellung"}, {"Stri&keout", "Durch&gestrichen"}, {"&Underline", "&Unterstrichen"},
-    {"Sample", "Muster"}, {"Wr&iting System", "Sk&ript:"}, {"&Basic colors", "&Grundfarben:"},
-    {"&Custom colors", "&Benutzerdefinierte Farben:"}, {"&Add to Custom Colors", "&Farbe hinzufügen"},
-    {"&Pick Screen Color", "Farbe vom &Bildschirm"}, {"Hu&e:", "&Farbton:"}, {"&Sat:", "&Sätt.:"},
-    {"&Val:", "&Hell.:"}, {"&Red:", "&Rot:"}, {"&Green:", "Gr&ün:"}, {"Bl&ue:", "Bl&au:"},
-    {"Printer", "Drucker"}, {"P&roperties", "&Eigenschaften..."}, {"Location:", "Standort:"},
-    {"Type:", "Typ:"}, {"Output &file:", "&Ausgabedatei:"}, {"&Options >>", "&Optionen >>"},
-    {"&Options <<", "&Optionen <<"}, {"Local file", "Lokale Datei"}, {"Write PDF file", "PDF-Datei"},
-    {"Copies:", "Exemplare:"}, {"Print range", "Druckbereich"}, {"Print all", "&Alles"},
-    {"Pages from", "&Seiten von"}, {"Selection", "&Markierung"}, {"Current Page", "Aktuelle Seite"},
-    {"Collate", "Sortieren"}, {"Reverse", "Umgekehrte Reihenfolge"}, {"Output Settings", "Ausgabe"},
-    {"Color Mode", "Farbmodus"}, {"Color", "Farbe"}, {"Grayscale", "Graustufen"},
-};
-
+// The class library's captions for the buttons of Qt's dialogs.
 void Germanize(QDialog* dlg) {
-  auto german = [](const QString& text) {
-    for (const Translation& t : kTexts)
-      if (text == QLatin1String(t.english)) return QString::fromUtf8(t.german);
-    return text;
-  };
-  for (QLabel* l : dlg->findChildren<QLabel*>()) l->setText(german(l->text()));
-  for (QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) b->setText(german(b->text()));
-  for (QGroupBox* g : dlg->findChildren<QGroupBox*>()) g->setTitle(german(g->title()));
   for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>()) {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("Abbrechen"));

@@ -129,6 +129,10 @@ void DisplayLines::Refresh() {
   }
   for (int u = 0; u < 0x100; ++u)
     advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
+  for (int b = 0; b < 0x100; ++b) {
+    char16_t u = Cp1252ToUnicode((unsigned char)b);
+    byteAdvance_[b] = u < 0x100 ? advance_[u] : maxAdvance_;
+  }
   metrics_.emplace(metrics);
   words_.clear();
   // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
@@ -175,6 +179,37 @@ void DisplayLines::Changed(int from, int charsAdded) {
   }
 }
 
+// A text just set: only its lines that may wrap are left to count, found from its bytes as Count
+// finds them from a block's text; every other block stands at one line already.
+void DisplayLines::Loaded(const std::string& text) {
+  Refresh();
+  if (!wrap_) return;
+  std::vector<std::pair<int, int>> ranges;
+  int line = 0, length = 0;
+  qreal width = 0;
+  auto endLine = [&] {
+    if (length > 0 && width + Spare(length) > available_) {
+      if (!ranges.empty() && ranges.back().second == line) ++ranges.back().second;
+      else ranges.push_back({line, line + 1});
+    }
+    ++line;
+    width = 0;
+    length = 0;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      endLine();
+      ++i;
+      continue;
+    }
+    ++length;
+    if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
+  }
+  endLine();
+  if (line == edit_->document()->blockCount()) dirty_.assign(ranges.begin(), ranges.end());
+}
+
 // The lines of one block at the current width, exactly as the document layout will find them.
 // A block that is surely narrower than the line needs no layout: the sum of its characters'
 // advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
@@ -182,10 +217,9 @@ void DisplayLines::Changed(int from, int charsAdded) {
 int DisplayLines::Count(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
-  const qreal spare = 2 * maxAdvance_;
   if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
   const QString text = block.text();
-  qreal width = spare + length * 0.25;
+  qreal width = Spare(length);
   for (QChar c : text) {
     char16_t u = c.unicode();
     qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
@@ -194,6 +228,8 @@ int DisplayLines::Count(const QTextBlock& block) {
   }
   if (width <= available_) return 1;
   if (int lines = WrapWords(text)) return lines;
+  // A block the view shows is laid out already (the view lays out what it shows at once).
+  if (int shown = block.layout()->lineCount()) return shown;
   QTextLayout layout(block);
   layout.setTextOption(edit_->document()->defaultTextOption());
   layout.beginLayout();
@@ -274,11 +310,14 @@ int DisplayLines::WrapWords(const QString& text) {
       continue;
     }
     qsizetype j = i;
+    qreal estimate = 0;  // a word far wider than the line is laid out without shaping it here
     while (j < n && text[j] != u' ' && text[j] != u'\t') {
       char16_t c = text[j].unicode();
       if (c >= 0x100 || advance_[c] < 0) return 0;
+      estimate += advance_[c];
       ++j;
     }
+    if (estimate > edge + 2 * maxAdvance_) return 0;
     const bool beforeSpace = j < n && text[j] == u' ';
     // A space before a character that kerns with it: the kerning shortens that space.
     char16_t first = text[i].unicode();
@@ -332,7 +371,7 @@ void DisplayLines::MeasureUpTo(int blockNumber) {
     auto [first, stop] = dirty_.front();
     int end = std::min(stop, blockNumber + 1);
     changed |= Measure(first, end);
-    if (end >= stop) dirty_.erase(dirty_.begin());
+    if (end >= stop) dirty_.pop_front();
     else dirty_.front().first = end;
   }
   Done(changed);
@@ -351,7 +390,7 @@ bool DisplayLines::MeasureFor(qint64 budgetNs) {
     auto& range = dirty_.front();
     int end = std::min(range.second, range.first + 200);
     changed |= Measure(range.first, end);
-    if (end >= range.second) dirty_.erase(dirty_.begin());
+    if (end >= range.second) dirty_.pop_front();
     else range.first = end;
   }
   Done(changed);
@@ -643,6 +682,7 @@ void QtMemoPeer::SetAllText(const std::string& text) {
   ++ownEdit_;
   edit()->setPlainText(q);
   --ownEdit_;
+  lines_.Loaded(text);
   doc()->setUndoRedoEnabled(false);
   undo_ = UndoRecord();
   modified_ = false;

@@ -2,7 +2,6 @@
 // lists, edited in the real dialog, stored by OK alone.
 #include <utime.h>
 
-#include <chrono>
 #include <ctime>
 #include <functional>
 
@@ -229,8 +228,9 @@ TEST_F(DirDialog, AWriteThatFailsIsShownAndTheDialogClosesAllTheSame) {
 }  // namespace
 
 // Filling the lists costs the same for each entry however many there are: 32767 stored directories
-// (the most Count can hold) reach the dialog and the twelve lists in about a second. The bound
-// leaves room for a loaded machine; a list rebuilt at every addition takes minutes.
+// (the most Count can hold) reach the dialog and the twelve lists in about a second of
+// processor time; a list rebuilt at every addition takes minutes. Processor time, not the clock on
+// the wall, so that other programs on a busy machine do not count.
 TEST_F(DirDialog, LongestStoredListStartsWithoutDelay) {
   const int n = 32767;
   std::string ini = "[OftenUsedDirs]\r\nCount=" + std::to_string(n) + "\r\n";
@@ -244,10 +244,10 @@ TEST_F(DirDialog, LongestStoredListStartsWithoutDelay) {
   utimbuf stored{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
   utime(IniPath().c_str(), &stored);
   CreateQuinvelWindows();
-  auto start = std::chrono::steady_clock::now();
+  std::clock_t start = std::clock();
   DirDlg->FormCreate(DirDlg);
-  auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took, std::chrono::seconds(5));
+  double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 5.0);
   ASSERT_EQ(DirDlg->oftendir->Items().Count(), n);
   EXPECT_EQ(DirDlg->oftendir->Items()[n - 1], "C:\\DIR32767");
   for (TComboBox* field : {Form6->dirpath, Form6->rendest}) EXPECT_TRUE(gui::NativeItems(field) == shown) << field->Name();
