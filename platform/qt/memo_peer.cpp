@@ -207,7 +207,7 @@ void DisplayLines::Loaded(const std::string& text) {
     if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
   }
   endLine();
-  if (line == edit_->document()->blockCount()) dirty_ = std::move(ranges);
+  if (line == edit_->document()->blockCount()) dirty_.assign(ranges.begin(), ranges.end());
 }
 
 // The lines of one block at the current width, exactly as the document layout will find them.
@@ -228,6 +228,8 @@ int DisplayLines::Count(const QTextBlock& block) {
   }
   if (width <= available_) return 1;
   if (int lines = WrapWords(text)) return lines;
+  // A block the view shows is laid out already (the view lays out what it shows at once).
+  if (int shown = block.layout()->lineCount()) return shown;
   QTextLayout layout(block);
   layout.setTextOption(edit_->document()->defaultTextOption());
   layout.beginLayout();
@@ -245,10 +247,11 @@ int DisplayLines::Count(const QTextBlock& block) {
 qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
   if (words_.size() > 100000) words_.clear();
   beforeSpace = beforeSpace && kernsSpace_[word.back().unicode()];
-  QString key = word.toString();
-  if (beforeSpace) key += QLatin1Char(' ');
-  auto it = words_.constFind(key);
+  // The word and the space after it lie side by side in the block's text: looked up in place.
+  const QString seen = QString::fromRawData(word.data(), word.size() + (beforeSpace ? 1 : 0));
+  auto it = words_.constFind(seen);
   if (it != words_.constEnd()) return it.value();
+  QString key(seen.data(), seen.size());
   qreal width = metrics_->horizontalAdvance(key) - (beforeSpace ? space_ : 0);
   words_.insert(key, width);
   return width;
@@ -308,11 +311,14 @@ int DisplayLines::WrapWords(const QString& text) {
       continue;
     }
     qsizetype j = i;
+    qreal estimate = 0;  // a word far wider than the line is laid out without shaping it here
     while (j < n && text[j] != u' ' && text[j] != u'\t') {
       char16_t c = text[j].unicode();
       if (c >= 0x100 || advance_[c] < 0) return 0;
+      estimate += advance_[c];
       ++j;
     }
+    if (estimate > edge + 2 * maxAdvance_) return 0;
     const bool beforeSpace = j < n && text[j] == u' ';
     // A space before a character that kerns with it: the kerning shortens that space.
     char16_t first = text[i].unicode();
@@ -366,7 +372,7 @@ void DisplayLines::MeasureUpTo(int blockNumber) {
     auto [first, stop] = dirty_.front();
     int end = std::min(stop, blockNumber + 1);
     changed |= Measure(first, end);
-    if (end >= stop) dirty_.erase(dirty_.begin());
+    if (end >= stop) dirty_.pop_front();
     else dirty_.front().first = end;
   }
   Done(changed);
@@ -385,7 +391,7 @@ bool DisplayLines::MeasureFor(qint64 budgetNs) {
     auto& range = dirty_.front();
     int end = std::min(range.second, range.first + 200);
     changed |= Measure(range.first, end);
-    if (end >= range.second) dirty_.erase(dirty_.begin());
+    if (end >= range.second) dirty_.pop_front();
     else range.first = end;
   }
   Done(changed);

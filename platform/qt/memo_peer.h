@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QTextBlock>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -66,7 +67,7 @@ class DisplayLines {
   void Done(bool changed);
 
   QPlainTextEdit* edit_;
-  std::vector<std::pair<int, int>> dirty_;  // block ranges [first, stop), sorted
+  std::deque<std::pair<int, int>> dirty_;  // block ranges [first, stop), sorted
   int blockCount_ = 1;
   Key key_;
   bool wrap_ = false;

@@ -277,6 +277,8 @@ bool TForm::DialogKey(WORD key, TShiftState shift) {
   return Broadcast(this, m);
 }
 
+bool TForm::DialogChar(char key) { return Perform(CM_DIALOGCHAR, WPARAM(static_cast<unsigned char>(key)), 0) != 0; }
+
 void TForm::AfterConstruction() {
   LoadedTree();
   if (OnCreate) {
