@@ -25,7 +25,7 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:2
 
 bench: build
-	@$(BUILD)/bench/bench_memo
+	@$(BUILD)/bench/bench_memo $(ARGS)
 
 # Each harness runs FUZZ_SECONDS; a finding stops with its input in $(BUILD)-fuzz/findings/.
 FUZZ_SECONDS ?= 20

@@ -203,23 +203,28 @@ Pair FirstKeyAtTheEnd(const Editor& e, Bare& bare, const std::string& name) {
   return {editor, floor};
 }
 
+// 200 letters typed at once into a line in the middle, until the last paint; three places each.
 Pair Burst(const Editor& e, Bare& bare) {
   TSMemo* memo = e.form->memo1;
-  memo->SetSelStart(memo->GetTextLen() / 2);
-  UntilQuiet(e.edit);
-  double editor = Time([&] {
-    for (int i = 0; i < 200; ++i) Key(e.edit, Qt::Key_X, QStringLiteral("x"));
-    QApplication::processEvents();
-  });
-  QTextCursor c = bare.edit()->textCursor();
-  c.setPosition(bare.edit()->document()->characterCount() / 2);
-  bare.edit()->setTextCursor(c);
-  UntilQuiet(bare.edit());
-  double floor = Time([&] {
-    for (int i = 0; i < 200; ++i) Key(bare.edit(), Qt::Key_X, QStringLiteral("x"));
-    QApplication::processEvents();
-  });
-  return {editor, floor};
+  QPlainTextEdit* plain = bare.edit();
+  std::vector<double> ed, floor;
+  for (int place = 1; place <= 3; ++place) {
+    memo->SetSelStart(memo->GetTextLen() * place / 4);
+    UntilQuiet(e.edit);
+    ed.push_back(Time([&] {
+      for (int i = 0; i < 200; ++i) Key(e.edit, Qt::Key_X, QStringLiteral("x"));
+      QApplication::processEvents();
+    }));
+    QTextCursor c = plain->textCursor();
+    c.setPosition(plain->document()->characterCount() * place / 4);
+    plain->setTextCursor(c);
+    UntilQuiet(plain);
+    floor.push_back(Time([&] {
+      for (int i = 0; i < 200; ++i) Key(plain, Qt::Key_X, QStringLiteral("x"));
+      QApplication::processEvents();
+    }));
+  }
+  return {Median(ed), Median(floor)};
 }
 
 // Twenty searches in a row from the top, each for the next match, through the find dialog's own
@@ -281,7 +286,7 @@ void Table(const Editor& e, Bare& bare) {
               std::string(14, '-').c_str(), std::string(9, '-').c_str(), std::string(24, '-').c_str());
   Row("open -> screen quiet (every line counted)", open, "<= 1.3x");
   Row("first key at the end right after opening", key, "<= 50 ms");
-  Row("200 keys at once -> last paint", burst, "<= 1.3x");
+  Row("200 keys at once -> last paint (median of 3)", burst, "<= 1.3x");
   Row("Find of a text held by 39,000 lines", find, "<= 100 ms per search");
   Row("Strg+S -> file written", save, "no lasting growth");
   std::printf("\nresident memory after three saves: %+ld KB\n", rss);

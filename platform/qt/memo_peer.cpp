@@ -247,10 +247,11 @@ int DisplayLines::Count(const QTextBlock& block) {
 qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
   if (words_.size() > 100000) words_.clear();
   beforeSpace = beforeSpace && kernsSpace_[word.back().unicode()];
-  QString key = word.toString();
-  if (beforeSpace) key += QLatin1Char(' ');
-  auto it = words_.constFind(key);
+  // The word and the space after it lie side by side in the block's text: looked up in place.
+  const QString seen = QString::fromRawData(word.data(), word.size() + (beforeSpace ? 1 : 0));
+  auto it = words_.constFind(seen);
   if (it != words_.constEnd()) return it.value();
+  QString key(seen.data(), seen.size());
   qreal width = metrics_->horizontalAdvance(key) - (beforeSpace ? space_ : 0);
   words_.insert(key, width);
   return width;

@@ -57,7 +57,7 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
   line->setFrameShape(QFrame::HLine);
   auto* bottom = new QHBoxLayout;
   auto* lower = new QVBoxLayout;
-  auto* foundLabel = new QLabel(QStringLiteral("Wählen Sie ein &Thema aus, und wählen Sie dann \"Gehe zu\"."), this);
+  auto* foundLabel = new QLabel(QStringLiteral("Wählen Sie ein T&hema aus, und wählen Sie dann \"Gehe zu\"."), this);
   found = new QListWidget(this);
   foundLabel->setBuddy(found);
   lower->addWidget(foundLabel);
@@ -188,11 +188,7 @@ HelpWindow::HelpWindow() {
 
 void HelpWindow::BuildMenus() {
   QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
-  fileMenu->addAction(QStringLiteral("Ö&ffnen..."), this, [this] {
-    QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"), QFileInfo(path_).path(),
-                                                QStringLiteral("Hilfedateien (*.hlp *.HLP);;Alle Dateien (*)"));
-    if (!name.isEmpty() && OpenFile(name)) ShowContents();
-  });
+  fileMenu->addAction(QStringLiteral("Ö&ffnen..."), this, &HelpWindow::OpenFileClick);
   fileMenu->addSeparator();
   fileMenu->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
   QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
@@ -210,6 +206,21 @@ void HelpWindow::BuildMenus() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   });
+}
+
+// Qt's own file dialog, with the German wording of the Windows one.
+void HelpWindow::OpenFileClick() {
+  QFileDialog dialog(this, QStringLiteral("Öffnen"), QFileInfo(path_).path(),
+                     QStringLiteral("Hilfedateien (*.hlp *.HLP);;Alle Dateien (*)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (OpenFile(dialog.selectedFiles().first())) ShowContents();
 }
 
 QString HelpWindow::Execute(const QStringList& args) {

@@ -11,11 +11,13 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
@@ -241,6 +243,46 @@ TEST_F(Viewer, KeywordsAndThePartialKeySearchDialog) {
   EXPECT_EQ(window.TopicId(), "einstellungen");
   QTest::mouseClick(search->closeButton, Qt::LeftButton);
   EXPECT_FALSE(search->isVisible());
+}
+
+// Each Alt key of the search dialog reaches its own control: two controls on one letter would
+// only pass the focus between them.
+TEST_F(Viewer, TheSearchDialogsAltKeysReachTheirControls) {
+  Shown({"-k", "", file});
+  SearchDialog* search = window.Search();
+  search->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(search));
+  QTest::keyClicks(search->word, "zeilenu");
+  QTest::keyClick(search, Qt::Key_T, Qt::AltModifier);
+  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }, 1000));
+  QTest::keyClick(search, Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(search->word->hasFocus());
+  QTest::keyClick(search, Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(search->found->hasFocus());
+  QTest::keyClick(search, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }, 1000));
+  EXPECT_EQ(window.TopicId(), "einstellungen");
+}
+
+// "Öffnen" speaks German and opens the chosen file, also from a folder with blanks and umlauts.
+TEST_F(Viewer, TheOpenDialogIsGermanAndOpensTheChosenFile) {
+  std::string dir = gui::TestDir() + "/Hilfe für mich";
+  mkdir(dir.c_str(), 0755);
+  gui::WriteFile(dir + "/eigene hilfe.hlp", ".contents a\n.topic a\n.title Eigene Hilfe\nText\n");
+  Shown({file});
+  QStringList labels;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                       QFileDialog::Accept, QFileDialog::Reject})
+      labels << dialog->labelText(label);
+    dialog->selectFile(Q(dir + "/eigene hilfe.hlp"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  window.OpenFileClick();
+  EXPECT_EQ(labels.join('|').toStdString(), "Suchen in:|Datei&name:|Dateityp:|Ö&ffnen|Abbrechen");
+  EXPECT_EQ(window.Heading(), "Eigene Hilfe");
 }
 
 TEST_F(Viewer, ReportsAMissingContextOrFile) {
