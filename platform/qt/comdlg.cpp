@@ -83,6 +83,7 @@ class FileDialog : public QFileDialog {
     setLabelText(FileType, QStringLiteral("Datei&typ:"));
     setLabelText(Accept, save ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
     setLabelText(Reject, QStringLiteral("Abbrechen"));
+    LabelFields();
     SetDrives();
     SetFileTypes();
     SetStart();
@@ -91,6 +92,18 @@ class FileDialog : public QFileDialog {
   }
 
   const std::string& Chosen() const { return chosen_; }
+
+  // Qt gives only the name label its field: the others showed their "&" instead of underlining
+  // the letter that, as on Windows, moves to the field with Alt.
+  void LabelFields() {
+    const char* pairs[][2] = {{"lookInLabel", "lookInCombo"}, {"fileNameLabel", "fileNameEdit"},
+                              {"fileTypeLabel", "fileTypeCombo"}};
+    for (auto& pair : pairs) {
+      auto* label = findChild<QLabel*>(QLatin1String(pair[0]));
+      auto* field = findChild<QWidget*>(QLatin1String(pair[1]));
+      if (label && field) label->setBuddy(field);
+    }
+  }
 
   void accept() override {
     QLineEdit* edit = NameEdit();
