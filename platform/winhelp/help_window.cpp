@@ -142,8 +142,10 @@ HelpWindow::HelpWindow() {
   backButton = new QPushButton(QStringLiteral("&Zurück"), bar);
   previousButton = new QPushButton(QStringLiteral("<<"), bar);
   nextButton = new QPushButton(QStringLiteral(">>"), bar);
+  // The buttons keep their size; the window is never narrower than the row of them.
   for (QPushButton* b : {contentsButton, searchButton, backButton, previousButton, nextButton}) {
     b->setFocusPolicy(Qt::NoFocus);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     buttons->addWidget(b);
   }
   buttons->addStretch();
@@ -151,6 +153,7 @@ HelpWindow::HelpWindow() {
   heading_->setObjectName(QStringLiteral("heading"));
   heading_->setWordWrap(true);
   heading_->setMargin(6);
+  heading_->setIndent(6);  // the topic's text stands well clear of the window's edge
   heading_->setAutoFillBackground(true);
   QPalette pal = heading_->palette();
   pal.setColor(QPalette::Window, Qt::white);
@@ -163,6 +166,7 @@ HelpWindow::HelpWindow() {
   body_ = new QTextBrowser(central);
   body_->setOpenLinks(false);
   body_->setFrameShape(QFrame::NoFrame);
+  body_->document()->setDocumentMargin(12);
   body_->setFont(QFont(QStringLiteral("Arial"), 10));
   body_->document()->setDefaultStyleSheet(
       QStringLiteral("a { color: #008000; } pre { font-family: 'Courier New', monospace; } h3 { font-size: 11pt; }"));
