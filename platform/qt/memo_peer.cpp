@@ -147,6 +147,7 @@ void DisplayLines::Refresh() {
     kernsSpace_[u] = metrics.horizontalAdvance(QString(c) + QLatin1Char(' ')) != alone + space_ ||
                      metrics.horizontalAdvance(QLatin1Char(' ') + QString(c)) != space_ + alone;
   }
+  wordsAgree_ = wrap_ && WordsAgree();
   Reset();
 }
 
@@ -231,15 +232,40 @@ int DisplayLines::Count(const QTextBlock& block) {
   // A block the view shows is laid out already (the view lays out what it shows at once).
   if (int shown = block.layout()->lineCount()) return shown;
   QTextLayout layout(block);
-  layout.setTextOption(edit_->document()->defaultTextOption());
-  layout.beginLayout();
+  return LaidOut(&layout);
+}
+
+int DisplayLines::LaidOut(QTextLayout* layout) const {
+  layout->setTextOption(edit_->document()->defaultTextOption());
+  layout->beginLayout();
   int lines = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
     line.setLineWidth(available_);
     ++lines;
   }
-  layout.endLayout();
+  layout->endLayout();
   return lines;
+}
+
+// Word widths stand in for the layout only after they have given its own answer for a few lines
+// of every kind they handle at this width and font (so a toolkit that wraps otherwise is noticed).
+bool DisplayLines::WordsAgree() {
+  const QString words[] = {QStringLiteral("for"), QStringLiteral("Year"), QStringLiteral("echo"),
+                           QStringLiteral("%1"), QStringLiteral("c:\\dos\\"), QStringLiteral("\t"),
+                           QStringLiteral("Wort-Ende"), QStringLiteral("a/b"), QStringLiteral("AVL"),
+                           QStringLiteral("errorlevel"), QStringLiteral("TAPE"), QStringLiteral("\t ")};
+  wordsAgree_ = true;
+  unsigned seed = 1;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int sample = 0; sample < 40; ++sample) {
+    QString text;
+    int length = 150 + int(next() % 500);
+    while (text.size() < length) text += words[next() % 12] + (next() % 4 ? QStringLiteral(" ") : QString());
+    int lines = WrapWords(text);
+    QTextLayout layout(text, edit_->document()->defaultFont(), edit_->viewport());
+    if (lines && lines != LaidOut(&layout)) return false;
+  }
+  return true;
 }
 
 // A word's advance as the layout shapes it; before a space, a last character that kerns with the
@@ -263,6 +289,7 @@ qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
 // before or after it, and trailing spaces stay on their line. 0 when the block is not of that kind
 // or a decision falls within a pixel (and a glyph's overhang) of the edge; it is then laid out.
 int DisplayLines::WrapWords(const QString& text) {
+  if (!wordsAgree_) return 0;
   constexpr qreal kSure = 1;
   const qreal edge = available_;
   auto unsure = [&](qreal w) { return w + overhang_ >= edge - kSure && w <= edge + kSure; };

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/stdctrls_memo.h"
 
+class QTextLayout;
 class QTimer;
 class QtMemoPeer;
 
@@ -62,6 +63,8 @@ class DisplayLines {
   // characters and a quarter pixel a character.
   qreal Spare(int length) const { return 2 * maxAdvance_ + length * 0.25; }
   int WrapWords(const QString& text);
+  bool WordsAgree();
+  int LaidOut(QTextLayout* layout) const;
   qreal WordWidth(QStringView word, bool beforeSpace);
   bool Measure(int first, int stop);
   void Done(bool changed);
@@ -83,6 +86,7 @@ class DisplayLines {
   qreal space_ = 0, overhang_ = 0;
   bool kernsSpace_[0x100] = {};
   QHash<QString, qreal> words_;
+  bool wordsAgree_ = false;
 };
 
 class MemoWidget : public QPlainTextEdit {

@@ -1,5 +1,6 @@
 // The help viewer: its file format, morva.hlp, the window with its topics, buttons and search
 // dialog, and WinHelp starting and reusing the built viewer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -151,6 +153,27 @@ TEST(HelpFormat, RefusesFaultsAndSaysWhere) {
     EXPECT_FALSE(ParseHelpFile(c.text, &file, &error)) << c.text;
     EXPECT_EQ(error, c.error);
   }
+}
+
+// A named pipe or a folder is no help file: refused at once, never waited on.
+TEST(HelpFormat, RefusesWhatIsNoOrdinaryFile) {
+  std::string pipe = gui::TestDir() + "/hilfe.hlp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Should the pipe be opened, a writer arriving later ends the wait, so the test does not hang.
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+  });
+  for (const std::string& path : {pipe, gui::TestDir()}) {
+    HelpFile file;
+    std::string error;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(LoadHelpFile(path, &file, &error)) << path;
+    EXPECT_EQ(error, "Die Datei ist keine gewöhnliche Datei.") << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+  }
+  writer.join();
 }
 
 class Viewer : public ::testing::Test {
