@@ -1,14 +1,16 @@
 // What a user feels in the editor's real main window (992 x 666, Times New Roman 10 bold, word
 // wrap on) with a large batch file, each step beside a bare QPlainTextEdit of the same size and
-// font in the same run: opening until the screen is quiet, the first key at the end right after
-// opening, a burst of 200 keys, Find and Save.
+// font in the same run: the start's processor time, opening until the screen is quiet, the first
+// key at the end right after opening, a burst of 200 keys, Find and Save.
 //   bench_memo            the table at 100,000 lines
 //   bench_memo --growth   opening and the first key at 10,000, 100,000 and 1,000,000 lines
 #include <sys/stat.h>
+#include <time.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include "editor/quinvel.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/win/clock.h"
 #include "platform/win/text.h"
 #include "tests/support/environment.h"
 #include "tests/support/gui.h"
@@ -139,9 +142,26 @@ struct Editor {
   QWidget* edit;
 };
 
-Editor OpenEditorWindow() {
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Start {
+  double wall, cpu;
+};
+
+// The start with its start-up picture, in real time: the processor time it takes against the
+// time it lasts.
+Editor OpenEditorWindow(Start* start) {
   gui::UseTestProgramDirWithoutTips();
+  double cpu = CpuMs();
+  QElapsedTimer wall;
+  wall.start();
   CreateQuinvelWindows();
+  start->wall = Ms(wall);
+  start->cpu = CpuMs() - cpu;
   Form1->SetBounds(0, 0, 992, 666);
   Form1->memo1->Font().SetName("Times New Roman");
   Form1->memo1->Font().SetSize(10);
@@ -267,7 +287,19 @@ Pair Save(const Editor& e, Bare& bare, const std::string& name, long* rssGrowthK
   return {Median(ed), Median(floor)};
 }
 
-void Table(const Editor& e, Bare& bare) {
+// The floor of the start: a bare window shown and left to its event loop for as long.
+double IdleCpu(double wallMs) {
+  QWidget window;
+  window.resize(992, 666);
+  window.show();
+  double cpu = CpuMs();
+  QEventLoop loop;
+  QTimer::singleShot(int(wallMs), &loop, &QEventLoop::quit);
+  loop.exec();
+  return CpuMs() - cpu;
+}
+
+void Table(const Editor& e, Bare& bare, const Start& start) {
   const int lines = 100000;
   const std::string name = "big.bat";
   std::string document = MakeDocument(lines);
@@ -289,6 +321,10 @@ void Table(const Editor& e, Bare& bare) {
   Row("200 keys at once -> last paint (median of 3)", burst, "<= 1.3x");
   Row("Find of a text held by 39,000 lines", find, "<= 100 ms per search");
   Row("Strg+S -> file written", save, "no lasting growth");
+  double floorCpu = IdleCpu(start.wall);
+  std::printf("| %-44s | %9.0f ms | %9.0f ms | %6.0f%% | %-22s |\n", "start: CPU during the start-up picture",
+              start.cpu, floorCpu, 100 * start.cpu / start.wall, "<= 25 % of the wall");
+  std::printf("  (the start took %.0f ms of wall time; the ratio is the editor's CPU against it)\n", start.wall);
   std::printf("\nresident memory after three saves: %+ld KB\n", rss);
 }
 
@@ -309,10 +345,12 @@ void Growth(const Editor& e, Bare& bare) {
 int main(int argc, char** argv) {
   const std::string testDir = PrepareTestEnvironment("kodrane-bench", argc, argv);
   bool growth = argc > 1 && std::strcmp(argv[1], "--growth") == 0;
-  Editor editor = OpenEditorWindow();
+  UseVirtualTime(false);  // what a user feels: the start-up picture waits its real two seconds
+  Start start{};
+  Editor editor = OpenEditorWindow(&start);
   Bare bare(editor.edit);
   if (growth) Growth(editor, bare);
-  else Table(editor, bare);
+  else Table(editor, bare, start);
   std::fflush(stdout);
   std::error_code ignored;
   std::filesystem::remove_all(testDir, ignored);
