@@ -25,7 +25,7 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 bench: build
-	@$(BUILD)/bench/bench_memo
+	@$(BUILD)/bench/bench_memo $(ARGS)
 
 # Each harness runs FUZZ_SECONDS; a finding stops with its input in $(BUILD)-fuzz/findings/.
 FUZZ_SECONDS ?= 20

@@ -1,17 +1,21 @@
 # Include trees: each library sees only the headers of its own folders and of the libraries it
 # links, so an include that points up a layer (or into the widget set from above it) fails to build.
 
-# header_tree(target folder...): a tree of links under the build folder, one per source folder
-# ("platform/win" -> <tree>/platform/win), that target offers as its include directory.
+# header_tree(target folder... [PRIVATE]): a tree of links under the build folder, one per source
+# folder ("platform/win" -> <tree>/platform/win), that target offers as its include directory, or
+# keeps to itself with PRIVATE.
 function(header_tree target)
+  cmake_parse_arguments(PARSE_ARGV 1 tree_arg "PRIVATE" "" "")
   set(tree ${CMAKE_BINARY_DIR}/include/${target})
-  foreach(folder ${ARGN})
+  foreach(folder ${tree_arg_UNPARSED_ARGUMENTS})
     get_filename_component(parent ${tree}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${tree}/${folder} SYMBOLIC)
   endforeach()
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
+  if(tree_arg_PRIVATE)
+    target_include_directories(${target} PRIVATE ${tree})
+  elseif(type STREQUAL "INTERFACE_LIBRARY")
     target_include_directories(${target} INTERFACE ${tree})
   else()
     target_include_directories(${target} PUBLIC ${tree})

@@ -17,9 +17,7 @@ void RefuseLongName(const std::string& name, bool creating) {
 // Every text line followed by CR LF; a line the editor wraps on screen stays one line.
 void SaveLines(TForm1* form, const std::string& name) {
   RefuseLongName(name, true);
-  TStringList lines;
-  lines.SetText(form->memo1->GetText());
-  lines.SaveToFile(name);
+  form->memo1->Lines().SaveToFile(name);
 }
 
 // The file is read completely before it replaces the editor's text.

@@ -10,7 +10,8 @@ namespace {
 const char kFixedHint[] = "Kodrane - der Editor für Ihre Batch-Dateien";
 
 std::string CaretText(TSMemo* memo) {
-  return "Ze " + IntToStr(memo->Row()) + " Sp " + IntToStr(memo->Col());
+  int row = memo->Row();
+  return "Ze " + IntToStr(row) + " Sp " + IntToStr(memo->ColOfRow(row));
 }
 }  // namespace
 

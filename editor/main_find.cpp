@@ -8,7 +8,7 @@
 #include "shared/shared.h"
 
 void TForm1::Suchen1Click(TObject* Sender) {
-  FindDialog1->FindText = CutTo(memo1->SelText(), kMaxTextLength);
+  FindDialog1->FindText = Cut(memo1->SelText(), kMaxTextLength);
   FindDialog1->Execute();
 }
 
@@ -27,7 +27,7 @@ int FindWrapping(const std::string& all, const std::string& text, std::size_t fr
 // Case-sensitive and forward from the end of the selection (the caret when nothing is selected), so
 // that Find Next visits every match in turn.
 void TForm1::FindDialog1Find(TObject* Sender) {
-  std::string text = CutTo(FindDialog1->FindText, kMaxTextLength);
+  std::string text = Cut(FindDialog1->FindText, kMaxTextLength);
   int at = FindWrapping(memo1->GetText(), text, std::size_t(memo1->SelStart() + memo1->SelLength()));
   FindDialog1->CloseDialog();
   if (at < 0) {

@@ -15,8 +15,6 @@ TStringList* OpenHistory = nullptr;
 TStringList* SaveHistory = nullptr;
 std::string EchoRemMode;
 
-std::string CutTo(const std::string& text, std::size_t limit) { return text.substr(0, limit); }
-
 namespace {
 // The start-up picture, in the order the window's design applies it: the size is taken while the
 // picture is still empty, so the control stays 0 x 0; loading the picture shows it and waits.
@@ -105,6 +103,8 @@ void TForm1::CreateComponents() {
   SaveDialog1->FileEditStyle = fsComboBox;
   FindDialog1 = new TFindDialog(this);
   FindDialog1->SetName("FindDialog1");
+  // The search is always case-sensitive, forward and over the whole text: no option to offer.
+  FindDialog1->Options = frDown | frHideMatchCase | frHideWholeWord | frHideUpDown;
   FindDialog1->OnFind = [this](TObject* s) { FindDialog1Find(s); };
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");

@@ -157,5 +157,3 @@ extern std::string EchoRemMode;
 std::string ProgramDirOfExe();
 // The running program file's path less its last 11 characters (the length of "QUINVEL.EXE").
 std::string ProgramDirByLength();
-// Stores a text in a field of limited length, cutting it as the field would.
-std::string CutTo(const std::string& text, std::size_t limit);

@@ -14,7 +14,7 @@ void PrintLines(TStrings& lines) {
   try {
     Rewrite(prn);
     try {
-      for (int i = 0; i < lines.Count(); ++i) Writeln(prn, CutTo(lines.Get(i), 255));
+      for (int i = 0; i < lines.Count(); ++i) Writeln(prn, lines.Get(i));
     } catch (const EInOutError&) {
       try {
         CloseFile(prn);
@@ -29,8 +29,13 @@ void PrintLines(TStrings& lines) {
 }
 }  // namespace
 
+// The text's own lines, whole: not the pieces word wrap shows, and not cut at 255 characters. The
+// printer continues a line wider than the page on the next printed line.
 void TForm1::Drucken1Click(TObject* Sender) {
-  if (PrintDialog1->Execute()) PrintLines(memo1->Lines());
+  if (!PrintDialog1->Execute()) return;
+  TStringList lines;
+  lines.SetText(memo1->GetText());
+  PrintLines(lines);
 }
 
 void TForm1::printsetupClick(TObject* Sender) { printersetup->Execute(); }

@@ -1,7 +1,9 @@
-// The main window's creation: the settings of quinvel.ini applied at start.
+// The main window's settings: those of quinvel.ini applied at start, and the opener of the
+// general settings dialog.
 #include <functional>
 
 #include "editor/main_form.h"
+#include "editor/settings_dialog.h"
 #include "platform/vcl/inifiles.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/text.h"
@@ -41,3 +43,5 @@ void TForm1::FormCreate(TObject* Sender) {
   memo1->SetColor(StringToColor(ini.ReadString("Main", "BackGroundColor", "clSilver")));
   ApplyFlag(ini.ReadInteger("Main", "ShowTips", 1), [this](bool on) { SetTipsAtStart(on); });
 }
+
+void TForm1::Einstellungen1Click(TObject* Sender) { Form5->Show(); }

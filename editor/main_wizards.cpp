@@ -1,13 +1,16 @@
-// The openers of the ECHO, REM and CHOICE wizards: each hands the editor's selection to its wizard.
+// The openers of the wizards and the command reference: the ECHO, REM and CHOICE wizards are
+// handed the editor's selection, the frequent-commands wizard and the reference take nothing.
 #include "editor/main_form.h"
 #include "platform/win/text.h"
 #include "shared/shared.h"
 #include "wizards/choice.h"
 #include "wizards/echorem.h"
+#include "wizards/frequent.h"
+#include "wizards/reference.h"
 
 namespace {
 void OpenEchoRem(const std::string& mode, int helpContext, const std::string& caption, const std::string& label) {
-  EchoRemMode = CutTo(mode, kMaxEchoRemMode);
+  EchoRemMode = Cut(mode, kMaxEchoRemMode);
   echoremdlg->SetHelpContext(helpContext);
   echoremdlg->BitBtn3->SetHelpContext(helpContext);
   echoremdlg->comment->SetText(Cut(Form1->memo1->SelText()));
@@ -28,3 +31,7 @@ void TForm1::BitBtn2Click(TObject* Sender) {
   Form3->Edit4->SetText(Cut(memo1->SelText()));
   Form3->Show();
 }
+
+void TForm1::Intern1Click(TObject* Sender) { Form6->Show(); }
+
+void TForm1::Befehle1Click(TObject* Sender) { Form2->Show(); }

@@ -176,7 +176,7 @@ void TForm5::BitBtn5Click(TObject* Sender) { Browse(Edit2); }
 
 // Cancelled or not, the field counts as changed afterwards.
 void TForm5::Browse(TEdit* field) {
-  OpenDialog1->SetFileName(CutTo(field->Text(), 79));
+  OpenDialog1->SetFileName(Cut(field->Text(), 79));
   if (OpenDialog1->Execute()) field->SetText(OpenDialog1->FileName());
   field->SetModified(true);
 }

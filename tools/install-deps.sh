@@ -9,7 +9,7 @@ packages=(
   dosbox nasm
   at-spi2-core python3-pyatspi dbus dbus-x11 poppler-utils
   fonts-liberation fonts-dejavu-core
-  qt6-translations-l10n desktop-file-utils
+  qt6-translations-l10n desktop-file-utils libglib2.0-bin
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,3 +1,4 @@
+// The /A: picker of the frequent-commands wizard: DIR's attribute letters.
 #include "wizards/attrib_a.h"
 
 #include "platform/win/text.h"

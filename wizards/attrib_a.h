@@ -1,6 +1,6 @@
 #pragma once
-// The /A: picker: check boxes for the attribute letters of DIR /A:, written into the wizard's
-// diraoptions on OK.
+// The /A: picker (Tattribute): check boxes for the attribute letters of DIR /A:, written into the
+// wizard's diraoptions on OK.
 #include <string>
 
 #include "platform/vcl/buttons.h"

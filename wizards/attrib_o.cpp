@@ -1,3 +1,4 @@
+// The /O: picker of the frequent-commands wizard: DIR's sort letters.
 #include "wizards/attrib_o.h"
 
 #include "platform/win/text.h"

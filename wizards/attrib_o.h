@@ -1,5 +1,5 @@
 #pragma once
-// The /O: picker: check boxes for the sort letters of DIR /O:, written into the wizard's
+// The /O: picker (Tattrib): check boxes for the sort letters of DIR /O:, written into the wizard's
 // dirooptions on OK.
 #include <string>
 

@@ -51,9 +51,11 @@ TDirDlg::TDirDlg(TComponent* AOwner) : TForm(AOwner) {
 
   speedbutton2 = MakeArrow("speedbutton2", 112, "ARROWRIGHT");
   speedbutton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  speedbutton2->SetAccessibleName("Verzeichnis entfernen");
   changer = MakeLabelEdit("changer", ansi("Verzeichnis ändern:"), 192);
   SpeedButton1 = MakeArrow("SpeedButton1", 192, "ARROWUP");
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton1->SetAccessibleName("Verzeichnis ersetzen");
 
   OKBtn = new TBitBtn(this);
   OKBtn->SetName("OKBtn");

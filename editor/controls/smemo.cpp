@@ -2,10 +2,9 @@
 
 int TSMemo::Row() { return Perform(EM_LINEFROMCHAR, WPARAM(SelStart()), 0); }
 
-int TSMemo::Col() {
-  int line = Perform(EM_LINEFROMCHAR, WPARAM(SelStart()), 0);
-  return SelStart() - Perform(EM_LINEINDEX, WPARAM(line), 0);
-}
+int TSMemo::Col() { return ColOfRow(Row()); }
+
+int TSMemo::ColOfRow(int row) { return SelStart() - Perform(EM_LINEINDEX, WPARAM(row), 0); }
 
 void TSMemo::SetRow(int value) {
   if (value < 0) value = 0;

@@ -13,8 +13,9 @@ class TSMemo : public TMemo {
   // puts the caret, without a selection, at the start of that line (kept within the lines).
   int Row();
   void SetRow(int value);
-  // The column of the selection's start within its line.
+  // The column of the selection's start within its line; ColOfRow when Row is known already.
   int Col();
+  int ColOfRow(int row);
 
   void WndProc(TMessage& message) override;
 };

@@ -24,6 +24,7 @@ class TExplorerButton : public TGraphicControl {
   void MouseEnter() override;
   void MouseLeave() override;
   void Click() override;
+  bool ActsOnClick() const override { return OnClick || dropDownMenu_; }
 
  protected:
   void Paint() override;

@@ -5,9 +5,29 @@
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/clipbrd.h"
 
-std::string TClipboard::AsText() const { return FromQ(QApplication::clipboard()->text()); }
+namespace {
+// The desktop's text ends its lines with LF, Windows' with CR LF. As Wine's clipboard does, line
+// breaks go out as LF and a LF without its CR comes in as CR LF; nothing else changes.
+QString ToDesktop(const QString& text) {
+  QString out = text;
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return out;
+}
 
-void TClipboard::SetAsText(const std::string& text) { QApplication::clipboard()->setText(ToQ(text)); }
+QString FromDesktop(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / 16);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QChar('\n') && (i == 0 || text[i - 1] != QChar('\r'))) out += QChar('\r');
+    out += text[i];
+  }
+  return out;
+}
+}  // namespace
+
+std::string TClipboard::AsText() const { return FromQ(FromDesktop(QApplication::clipboard()->text())); }
+
+void TClipboard::SetAsText(const std::string& text) { QApplication::clipboard()->setText(ToDesktop(ToQ(text))); }
 
 bool TClipboard::HasFormat(UINT format) const {
   const QMimeData* d = QApplication::clipboard()->mimeData();

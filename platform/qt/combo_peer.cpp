@@ -1,8 +1,11 @@
 // The combo box on Qt's own combo box.
-#include <QComboBox>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
+#include "platform/qt/line_edit.h"
 #include "platform/qt/native_peer.h"
 #include "platform/vcl/stdctrls_edit.h"
 
@@ -13,6 +16,17 @@ class ComboWidget : public NativeWidget<QComboBox> {
   void showPopup() override {
     Application->Guarded([this] { combo_->DroppingDown(); });
     QComboBox::showPopup();
+  }
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (peer_events::KeyPress(combo_, e)) return;
+    if (lineEdit() && EditControlKey(lineEdit(), e)) return;
+    QComboBox::keyPressEvent(e);
+  }
+  // The wheel changes no choice it passes over; an open list scrolls in its own window.
+  void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (!peer_events::ContextMenu(combo_, e)) e->ignore();
   }
  private:
   TComboBox* combo_;
@@ -43,6 +57,7 @@ class QtComboBoxPeer : public NativePeer, public ComboBoxPeer {
     box()->setCompleter(nullptr);
     QLineEdit* edit = box()->lineEdit();
     edit->setValidator(new AnsiValidator(edit));
+    MakeWindowsLineEdit(edit, true);
     QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
       if (!syncing_) Application->Guarded([&] { combo_->UserTyped(FromQ(text)); });
     });
@@ -54,6 +69,15 @@ class QtComboBoxPeer : public NativePeer, public ComboBoxPeer {
       box()->setCurrentIndex(itemIndex);
       if (QLineEdit* edit = box()->lineEdit()) edit->setText(ToQ(text));
     });
+  }
+  void InsertItem(int index, const std::string& item) override {
+    Sync([&] { box()->insertItem(index, ToQ(item)); });
+  }
+  void SetItem(int index, const std::string& item) override {
+    Sync([&] { box()->setItemText(index, ToQ(item)); });
+  }
+  void DeleteItem(int index) override {
+    Sync([&] { box()->removeItem(index); });
   }
   void SetItemIndex(int index) override {
     Sync([&] { box()->setCurrentIndex(index); });

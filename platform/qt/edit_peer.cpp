@@ -1,28 +1,53 @@
 // Edit fields and spin edits on Qt's own line edit and spin box.
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <climits>
 
+#include "platform/qt/line_edit.h"
 #include "platform/qt/native_peer.h"
 #include "platform/vcl/spin.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/text.h"
 
 namespace {
+// Text that enters a field other than by a typed key (pasted, or put back by an undo) in the field's
+// case, as ES_UPPERCASE and ES_LOWERCASE convert whatever the edit control receives.
+class FieldValidator : public AnsiValidator {
+ public:
+  FieldValidator(TEdit* edit, QObject* parent) : AnsiValidator(parent), edit_(edit) {}
+  State validate(QString& input, int& pos) const override {
+    AnsiValidator::validate(input, pos);
+    if (edit_->CharCase() == ecNormal) return Acceptable;
+    std::string a = FromQ(input);
+    QString cased = ToQ(edit_->CharCase() == ecUpperCase ? AnsiUpperCase(a) : AnsiLowerCase(a));
+    if (cased != input) input = cased;
+    return Acceptable;
+  }
+ private:
+  TEdit* edit_;
+};
+
 class EditWidget : public NativeWidget<QLineEdit> {
  public:
-  explicit EditWidget(TEdit* edit) : NativeWidget<QLineEdit>(edit), edit_(edit) {}
+  explicit EditWidget(TEdit* edit) : NativeWidget<QLineEdit>(edit), edit_(edit) { MakeWindowsLineEdit(this, false); }
  protected:
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (!peer_events::ContextMenu(edit_, e)) e->ignore();
+  }
   void Entered(Qt::FocusReason reason) override {
     if (edit_->AutoSelect && reason != Qt::MouseFocusReason) selectAll();
   }
   // Windows converts a typed character in the edit control itself (ES_UPPERCASE, ES_LOWERCASE),
-  // by the ANSI rules: the key goes on with its text in the field's case.
+  // by the ANSI rules: the key goes on with its text in the field's case. Converted before it
+  // arrives, the typed text leaves the undo buffer as it is.
   void keyPressEvent(QKeyEvent* e) override {
+    if (peer_events::KeyPress(edit_, e) || EditControlKey(this, e)) return;
     QString cased = Cased(e->text());
-    if (cased == e->text()) return NativeWidget<QLineEdit>::keyPressEvent(e);
+    if (cased == e->text()) return QLineEdit::keyPressEvent(e);
     QKeyEvent copy(e->type(), e->key(), e->modifiers(), cased, e->isAutoRepeat(), ushort(e->count()));
-    NativeWidget<QLineEdit>::keyPressEvent(&copy);
+    QLineEdit::keyPressEvent(&copy);
     e->setAccepted(copy.isAccepted());
   }
  private:
@@ -41,6 +66,7 @@ class SpinWidget : public NativeWidget<QSpinBox> {
   explicit SpinWidget(TSpinEdit* spin) : NativeWidget<QSpinBox>(spin), spin_(spin) {
     setRange(INT_MIN, INT_MAX);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    MakeWindowsLineEdit(lineEdit(), true);
   }
   QLineEdit* edit() const { return lineEdit(); }
   void stepBy(int steps) override {
@@ -59,6 +85,17 @@ class SpinWidget : public NativeWidget<QSpinBox> {
 
  protected:
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  // Only the arrows and the Up and Down keys step; PageUp and PageDown do nothing in the field, as
+  // in an edit control, and the mouse wheel changes no value it passes over.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (peer_events::KeyPress(spin_, e)) return;
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown || EditControlKey(lineEdit(), e)) return;
+    QSpinBox::keyPressEvent(e);
+  }
+  void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (!peer_events::ContextMenu(spin_, e)) e->ignore();
+  }
   void Entered(Qt::FocusReason reason) override {
     if (spin_->AutoSelect && reason != Qt::MouseFocusReason) selectAll();
   }
@@ -102,7 +139,7 @@ class QtEditPeer : public QtLineEditPeer {
   explicit QtEditPeer(TEdit* edit) : QtEditPeer(edit, new EditWidget(edit)) {}
  private:
   QtEditPeer(TEdit* edit, EditWidget* w) : QtLineEditPeer(edit, w, w) {
-    w->setValidator(new AnsiValidator(w));
+    w->setValidator(new FieldValidator(edit, w));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/canvas_peer.h"
 #include "platform/qt/menu_peer.h"
 #include "platform/qt/qt_peer.h"
@@ -23,9 +24,9 @@ int FrameOf(int borderStyle) {
   }
 }
 
-class ClientArea : public QWidget {
+class ClientArea : public MouseWidget<> {
  public:
-  explicit ClientArea(TForm* form, QWidget* parent) : QWidget(parent), form_(form) {
+  explicit ClientArea(TForm* form, QWidget* parent) : MouseWidget(form, parent), form_(form) {
     setAttribute(Qt::WA_NoSystemBackground, true);
     setMouseTracking(true);
   }
@@ -35,13 +36,6 @@ class ClientArea : public QWidget {
     painter.fillRect(rect(), ToQColor(form_->Color()));
     if (form_->OnPaint) Application->Guarded([this] { form_->OnPaint(form_); });
   }
-  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(form_, e); }
-  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(form_, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    peer_events::MouseRelease(form_, e, rect().contains(e->position().toPoint()));
-  }
-  void enterEvent(QEnterEvent*) override { peer_events::Enter(form_); }
-  void contextMenuEvent(QContextMenuEvent* e) override { peer_events::ContextMenu(form_, e); }
  private:
   TForm* form_;
 };
@@ -179,6 +173,7 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   }
   void ShowWindow(bool activate) override {
     if (!window()->isVisible() && QApplication::activeWindow() != window()) beforeShow_ = QApplication::activeWindow();
+    NameControls(window());
     window()->show();
     if (activate) {
       window()->raise();
@@ -191,6 +186,7 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
     window()->hide();
     // Only a hidden window may stop being modal, or Qt keeps the other windows blocked.
     window()->setWindowModality(Qt::NonModal);
+    if (window()->windowType() != (flags_ & Qt::WindowType_Mask)) window()->setWindowFlags(flags_);
     if (previous_) {
       previous_->activateWindow();
       previous_ = nullptr;
@@ -199,8 +195,11 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   bool IsActive() const override { return window()->isActiveWindow(); }
   void RunModal() override {
     previous_ = beforeShow_;
-    window()->setWindowModality(Qt::ApplicationModal);
     window()->hide();
+    // X writes the owner only for windows of the dialog kind.
+    window()->setWindowFlags((flags_ & ~Qt::WindowType_Mask) | Qt::Dialog);
+    SetOwner(previous_ ? previous_->window() : MainWindow());
+    window()->setWindowModality(Qt::ApplicationModal);
     window()->show();
     window()->raise();
     window()->activateWindow();
@@ -221,6 +220,20 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   }
 
  private:
+  // A modal window belongs to the window that opened it, as an owned window does on Windows:
+  // window managers keep it above its owner and give it no minimise or maximise box.
+  void SetOwner(QWidget* owner) {
+    if (owner == window()) owner = nullptr;
+    window()->winId();
+    if (owner) owner->winId();
+    if (QWindow* handle = window()->windowHandle())
+      handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
+  }
+  QWidget* MainWindow() const {
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    auto* peer = main ? dynamic_cast<QtControlPeer*>(main->Peer()) : nullptr;
+    return peer ? peer->widget() : nullptr;
+  }
   void ApplyFlags() {
     bool wasVisible = window()->isVisible();
     window()->setWindowFlags(flags_);

@@ -1,10 +1,7 @@
-// The label paints itself; its peer adds the accelerator: Alt and the letter after '&' anywhere in
-// the window hand the focus to the label's FocusControl.
+// The label paints itself; its accelerator reaches it through its form.
 #include <QContextMenuEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include "platform/qt/canvas_peer.h"
 #include "platform/qt/qt_peer.h"
@@ -12,9 +9,9 @@
 #include "platform/vcl/stdctrls_label.h"
 
 namespace {
-class LabelWidget : public QWidget {
+class LabelWidget : public MouseWidget<> {
  public:
-  explicit LabelWidget(TLabel* label) : label_(label) {
+  explicit LabelWidget(TLabel* label) : MouseWidget(label), label_(label) {
     setAttribute(Qt::WA_NoSystemBackground, true);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -27,17 +24,6 @@ class LabelWidget : public QWidget {
     canvas.SetPeer(&peer);
     Application->Guarded([&] { label_->PaintTo(canvas); });
   }
-  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(label_, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    peer_events::MouseRelease(label_, e, rect().contains(e->position().toPoint()));
-  }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { peer_events::MouseDouble(label_, e); }
-  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(label_, e); }
-  void enterEvent(QEnterEvent*) override { peer_events::Enter(label_); }
-  void leaveEvent(QEvent*) override { peer_events::Leave(label_); }
-  void contextMenuEvent(QContextMenuEvent* e) override {
-    if (!peer_events::ContextMenu(label_, e)) e->ignore();
-  }
 
  private:
   TLabel* label_;
@@ -45,22 +31,7 @@ class LabelWidget : public QWidget {
 
 class QtLabelPeer : public QtControlPeer {
  public:
-  explicit QtLabelPeer(TLabel* label) : QtControlPeer(label, new LabelWidget(label)), label_(label) {
-    shortcut_ = new QShortcut(widget_);
-    shortcut_->setContext(Qt::WindowShortcut);
-    // Two controls with the same accelerator take turns, as in a Windows dialog.
-    auto accelerate = [label] { Application->Guarded([label] { LabelAccelerator(label); }); };
-    QObject::connect(shortcut_, &QShortcut::activated, accelerate);
-    QObject::connect(shortcut_, &QShortcut::activatedAmbiguously, accelerate);
-  }
-  void SetText(const std::string& text) override {
-    QtControlPeer::SetText(text);
-    shortcut_->setKey(label_->ShowAccelChar ? QKeySequence::mnemonic(ToQ(text)) : QKeySequence());
-  }
-
- private:
-  TLabel* label_;
-  QShortcut* shortcut_;
+  explicit QtLabelPeer(TLabel* label) : QtControlPeer(label, new LabelWidget(label)) {}
 };
 }  // namespace
 

@@ -161,6 +161,14 @@ class ListBoxWidget : public NativeWidget<QListWidget> {
   void contextMenuEvent(QContextMenuEvent* e) override {
     if (!peer_events::ContextMenu(box_, e)) e->ignore();
   }
+  // A Windows list box of single selection keeps its selected item: Ctrl with a click or the
+  // space bar, which Qt takes for deselecting, selects as without Ctrl.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, e);
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+      return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+    return flags;
+  }
   void resizeEvent(QResizeEvent* e) override {
     QListWidget::resizeEvent(e);
     if (columns_ > 0) Relayout();

@@ -15,70 +15,57 @@
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/vcl/forms.h"
+#include "platform/win/codepage.h"
 #include "platform/win/text.h"
 
 namespace {
-// Windows-1252 both ways, as tables built from the platform's own conversion.
-struct CodePage {
-  char16_t toUnicode[256];
-  std::vector<char> fromUnicode = std::vector<char>(0x10000, 0);
-};
-
-const CodePage& Cp1252() {
-  static const CodePage cp = [] {
-    CodePage c;
-    for (int b = 255; b >= 0; --b) {
-      std::u16string u = AnsiToUtf16(std::string(1, char(b)));
-      c.toUnicode[b] = u.empty() ? char16_t(b) : u[0];
-      c.fromUnicode[c.toUnicode[b]] = char(b);
-    }
-    return c;
-  }();
-  return cp;
-}
-
-// Document text of a Windows-1252 text: CR LF, a lone CR and a lone LF each become a break.
+// Document text of a Windows-1252 text whose line breaks are CR LF, as the memo hands it over:
+// each CR LF becomes one block break.
 QString ToDocText(const std::string& text) {
-  const CodePage& cp = Cp1252();
   QString q(qsizetype(text.size()), Qt::Uninitialized);
   QChar* out = q.data();
   qsizetype n = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') {
-      out[n++] = QChar(u'\n');
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out[n++] = QChar(cp.toUnicode[c]);
-    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out[n++] = QChar(c < 0x80 || c >= 0xA0 ? char16_t(c) : Cp1252ToUnicode(c));
   }
   q.truncate(n);
   return q;
 }
 
-// Windows-1252 of a Qt text; block separators become CR LF, other characters without a
-// Windows-1252 form '?'.
-std::string AnsiOf(const QString& q) {
-  const CodePage& cp = Cp1252();
-  std::string out;
-  out.resize(std::size_t(q.size()) * 2);
-  std::size_t n = 0;
+// Appends the Windows-1252 form of a Qt text, one byte for each character (so offsets stay
+// those of the document); block separators become CR LF, characters without a 1252 form '?'.
+void AppendAnsi(QStringView q, std::string* out) {
+  std::size_t at = out->size();
+  out->resize(at + std::size_t(q.size()));
+  char* p = out->data() + at;
   for (QChar c : q) {
     char16_t u = c.unicode();
     if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
-      out[n++] = '\r';
-      out[n++] = '\n';
+      at = std::size_t(p - out->data());
+      out->resize(out->size() + 1);
+      p = out->data() + at;
+      *p++ = '\r';
+      *p++ = '\n';
       continue;
     }
-    char b = cp.fromUnicode[u];
-    out[n++] = b || !u ? b : '?';
+    int b = u < 0x80 || (u >= 0xA0 && u < 0x100) ? int(u) : UnicodeToCp1252(u);
+    *p++ = b < 0 ? '?' : char(b);
   }
-  out.resize(n);
+}
+
+std::string AnsiOf(QStringView q) {
+  std::string out;
+  out.reserve(std::size_t(q.size()));
+  AppendAnsi(q, &out);
   return out;
 }
 
@@ -130,13 +117,37 @@ void DisplayLines::Refresh() {
   if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
     extra = QFontMetrics(k.font).horizontalAdvance(QChar(0x21B5));
   available_ = k.width - 2 * k.margin - extra;
+  tabStop_ = k.tabStop > 0 ? k.tabStop : 80;
+  // The advance of every character below U+0100; other characters count as the widest of all
+  // Windows-1252 characters, controls as unknown (the block is laid out).
   QFontMetricsF metrics(k.font, edit_->viewport());
   maxAdvance_ = 0;
   for (int b = 0x20; b < 0x100; ++b) {
-    QChar c(Cp1252().toUnicode[b]);
+    QChar c(Cp1252ToUnicode((unsigned char)b));
     if (c.unicode() >= 0x7F && c.unicode() < 0xA0) continue;
     maxAdvance_ = std::max(maxAdvance_, metrics.horizontalAdvance(c));
   }
+  for (int u = 0; u < 0x100; ++u)
+    advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
+  for (int b = 0; b < 0x100; ++b) {
+    char16_t u = Cp1252ToUnicode((unsigned char)b);
+    byteAdvance_[b] = u < 0x100 ? advance_[u] : maxAdvance_;
+  }
+  metrics_.emplace(metrics);
+  words_.clear();
+  // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
+  space_ = metrics.horizontalAdvance(QStringLiteral(" "));
+  overhang_ = 0;
+  for (int u = 0x21; u < 0x100; ++u) {
+    kernsSpace_[u] = true;
+    if (advance_[u] < 0) continue;
+    QChar c(u);
+    overhang_ = std::max(overhang_, -metrics.rightBearing(c));
+    qreal alone = metrics.horizontalAdvance(QString(c));
+    kernsSpace_[u] = metrics.horizontalAdvance(QString(c) + QLatin1Char(' ')) != alone + space_ ||
+                     metrics.horizontalAdvance(QLatin1Char(' ') + QString(c)) != space_ + alone;
+  }
+  wordsAgree_ = wrap_ && WordsAgree();
   Reset();
 }
 
@@ -169,33 +180,198 @@ void DisplayLines::Changed(int from, int charsAdded) {
   }
 }
 
+// A text just set: only its lines that may wrap are left to count, found from its bytes as Count
+// finds them from a block's text; every other block stands at one line already.
+void DisplayLines::Loaded(const std::string& text) {
+  Refresh();
+  if (!wrap_) return;
+  std::vector<std::pair<int, int>> ranges;
+  int line = 0, length = 0;
+  qreal width = 0;
+  auto endLine = [&] {
+    if (length > 0 && width + Spare(length) > available_) {
+      if (!ranges.empty() && ranges.back().second == line) ++ranges.back().second;
+      else ranges.push_back({line, line + 1});
+    }
+    ++line;
+    width = 0;
+    length = 0;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      endLine();
+      ++i;
+      continue;
+    }
+    ++length;
+    if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
+  }
+  endLine();
+  if (line == edit_->document()->blockCount()) dirty_.assign(ranges.begin(), ranges.end());
+}
+
 // The lines of one block at the current width, exactly as the document layout will find them.
+// A block that is surely narrower than the line needs no layout: the sum of its characters'
+// advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
+// pixel a character to spare for kerning and rounding, still fits.
 int DisplayLines::Count(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
-  // A block that is surely narrower than the line needs no layout: every character is at most
-  // the widest one, a tab at most a tab stop; two characters of slack cover kerning and bearings.
-  QString text = block.text();
-  int tabs = 0;
-  bool plain = true;
+  if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
+  const QString text = block.text();
+  qreal width = Spare(length);
   for (QChar c : text) {
     char16_t u = c.unicode();
-    if (u == u'\t') ++tabs;
-    else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) plain = false;
+    qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
+    width += a < 0 ? available_ : a;
+    if (width > available_) break;
   }
-  qreal tabStop = key_.tabStop > 0 ? key_.tabStop : 80;
-  if (plain && (length - tabs + 2) * maxAdvance_ + tabs * tabStop <= available_) return 1;
-  QTextLayout* shown = block.layout();
-  if (shown->lineCount() > 0) return shown->lineCount();
+  if (width <= available_) return 1;
+  if (int lines = WrapWords(text)) return lines;
+  // A block the view shows is laid out already (the view lays out what it shows at once).
+  if (int shown = block.layout()->lineCount()) return shown;
   QTextLayout layout(block);
-  layout.setTextOption(edit_->document()->defaultTextOption());
-  layout.beginLayout();
+  return LaidOut(&layout);
+}
+
+int DisplayLines::LaidOut(QTextLayout* layout) const {
+  layout->setTextOption(edit_->document()->defaultTextOption());
+  layout->beginLayout();
   int lines = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
     line.setLineWidth(available_);
     ++lines;
   }
-  layout.endLayout();
+  layout->endLayout();
+  return lines;
+}
+
+// Word widths stand in for the layout only after they have given its own answer for a few lines
+// of every kind they handle at this width and font (so a toolkit that wraps otherwise is noticed).
+bool DisplayLines::WordsAgree() {
+  const QString words[] = {QStringLiteral("for"), QStringLiteral("Year"), QStringLiteral("echo"),
+                           QStringLiteral("%1"), QStringLiteral("c:\\dos\\"), QStringLiteral("\t"),
+                           QStringLiteral("Wort-Ende"), QStringLiteral("a/b"), QStringLiteral("AVL"),
+                           QStringLiteral("errorlevel"), QStringLiteral("TAPE"), QStringLiteral("\t ")};
+  wordsAgree_ = true;
+  unsigned seed = 1;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int sample = 0; sample < 40; ++sample) {
+    QString text;
+    int length = 150 + int(next() % 500);
+    while (text.size() < length) text += words[next() % 12] + (next() % 4 ? QStringLiteral(" ") : QString());
+    int lines = WrapWords(text);
+    QTextLayout layout(text, edit_->document()->defaultFont(), edit_->viewport());
+    if (lines && lines != LaidOut(&layout)) return false;
+  }
+  return true;
+}
+
+// A word's advance as the layout shapes it; before a space, a last character that kerns with the
+// space is shaped with it (the pair's kerning belongs to the first of the two).
+qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
+  if (words_.size() > 100000) words_.clear();
+  beforeSpace = beforeSpace && kernsSpace_[word.back().unicode()];
+  // The word and the space after it lie side by side in the block's text: looked up in place.
+  const QString seen = QString::fromRawData(word.data(), word.size() + (beforeSpace ? 1 : 0));
+  auto it = words_.constFind(seen);
+  if (it != words_.constEnd()) return it.value();
+  QString key(seen.data(), seen.size());
+  qreal width = metrics_->horizontalAdvance(key) - (beforeSpace ? space_ : 0);
+  words_.insert(key, width);
+  return width;
+}
+
+// The display lines of a block as QTextLine's word wrap makes them, worked out from the widths
+// of its words, for a block whose only break opportunities follow its spaces and tabs: a word goes
+// to the next line when it does not fit behind the spaces before it, a tab when the line is full
+// before or after it, and trailing spaces stay on their line. 0 when the block is not of that kind
+// or a decision falls within a pixel (and a glyph's overhang) of the edge; it is then laid out.
+int DisplayLines::WrapWords(const QString& text) {
+  if (!wordsAgree_) return 0;
+  constexpr qreal kSure = 1;
+  const qreal edge = available_;
+  auto unsure = [&](qreal w) { return w + overhang_ >= edge - kSure && w <= edge + kSure; };
+  // Break opportunities within words (after a hyphen, a slash ...) cut a word into pieces that
+  // are placed one by one.
+  std::vector<qsizetype> inner;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  for (qsizetype p = breaks.toNextBoundary(); p > 0 && p < text.size(); p = breaks.toNextBoundary())
+    if (text[p - 1] != u' ' && text[p - 1] != u'\t') inner.push_back(p);
+  auto nextInner = inner.begin();
+  qreal x = 0, pending = 0;  // the line's width, and the spaces behind it
+  bool started = false;  // the line holds a character
+  int lines = 1;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n;) {
+    char16_t u = text[i].unicode();
+    if (u == u' ') {
+      pending += space_;
+      if (pending > edge - kSure) return 0;
+      ++i;
+      continue;
+    }
+    if (u == u'\t') {
+      if (started && unsure(x + pending)) return 0;
+      if (started && x + pending > edge) {
+        ++lines;
+        x = pending = 0;
+        started = false;
+      }
+      x += pending;
+      started |= pending > 0;
+      qreal next = (std::floor(x / tabStop_) + 1) * tabStop_;
+      if (next - x < kSure || next - x > tabStop_ - kSure) return 0;
+      pending = next - x;
+      ++i;
+      if (started && unsure(x + pending)) return 0;
+      if (started && x + pending > edge) {
+        ++lines;
+        x = pending = 0;
+        started = false;
+        continue;
+      }
+      x += pending;
+      pending = 0;
+      started = true;
+      continue;
+    }
+    qsizetype j = i;
+    qreal estimate = 0;  // a word far wider than the line is laid out without shaping it here
+    while (j < n && text[j] != u' ' && text[j] != u'\t') {
+      char16_t c = text[j].unicode();
+      if (c >= 0x100 || advance_[c] < 0) return 0;
+      estimate += advance_[c];
+      ++j;
+    }
+    if (estimate > edge + 2 * maxAdvance_) return 0;
+    const bool beforeSpace = j < n && text[j] == u' ';
+    // A space before a character that kerns with it: the kerning shortens that space.
+    char16_t first = text[i].unicode();
+    if (i > 0 && text[i - 1] == u' ' && kernsSpace_[first])
+      pending += metrics_->horizontalAdvance(text.mid(i - 1, 2)) - space_ - metrics_->horizontalAdvance(text.mid(i, 1));
+    qreal whole = WordWidth(QStringView(text).mid(i, j - i), beforeSpace), sum = 0;
+    for (qsizetype from = i; from < j;) {
+      while (nextInner != inner.end() && *nextInner <= from) ++nextInner;
+      qsizetype to = nextInner != inner.end() && *nextInner < j ? *nextInner : j;
+      qreal w = to - from == j - i ? whole : WordWidth(QStringView(text).mid(from, to - from), to == j && beforeSpace);
+      sum += w;
+      if (w + overhang_ >= edge - kSure) return 0;  // a piece wider than the line breaks anywhere
+      if (started && unsure(x + pending + w)) return 0;
+      if (started && x + pending + w > edge) {
+        ++lines;
+        x = w;
+      } else {
+        x += pending + w;
+      }
+      pending = 0;
+      started = true;
+      from = to;
+    }
+    if (sum != whole) return 0;  // the pieces kern with each other
+    i = j;
+  }
   return lines;
 }
 
@@ -223,7 +399,7 @@ void DisplayLines::MeasureUpTo(int blockNumber) {
     auto [first, stop] = dirty_.front();
     int end = std::min(stop, blockNumber + 1);
     changed |= Measure(first, end);
-    if (end >= stop) dirty_.erase(dirty_.begin());
+    if (end >= stop) dirty_.pop_front();
     else dirty_.front().first = end;
   }
   Done(changed);
@@ -242,16 +418,19 @@ bool DisplayLines::MeasureFor(qint64 budgetNs) {
     auto& range = dirty_.front();
     int end = std::min(range.second, range.first + 200);
     changed |= Measure(range.first, end);
-    if (end >= range.second) dirty_.erase(dirty_.begin());
+    if (end >= range.second) dirty_.pop_front();
     else range.first = end;
   }
   Done(changed);
   return !dirty_.empty();
 }
 
-// The view takes the new line counts for its scroll bar and keeps its top line.
+// The view takes the new line counts for its scroll bar and keeps its top line: once, when every
+// block is counted, rather than after every slice.
 void DisplayLines::Done(bool changed) {
-  if (!changed) return;
+  changed_ |= changed;
+  if (!changed_ || !dirty_.empty()) return;
+  changed_ = false;
   QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
   emit layout->documentSizeChanged(layout->documentSize());
 }
@@ -326,6 +505,22 @@ void MemoWidget::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void MemoWidget::mousePressEvent(QMouseEvent* e) {
+  // Windows knows no triple click: the third click places the caret as any click does, where Qt
+  // would select the line with its break.
+  bool third = e->button() == Qt::LeftButton && doubleClicked_.isValid() &&
+               doubleClicked_.elapsed() < QApplication::doubleClickInterval() &&
+               (e->position().toPoint() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+  doubleClicked_.invalidate();
+  if (third) {
+    QTextCursor c = textCursor();
+    c.setPosition(cursorForPosition(e->position().toPoint()).position(),
+                  e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
+    if (!peer_) return;
+    QMouseEvent m = InControl(viewport(), this, e);
+    Application->Guarded([&] { peer_events::MousePress(peer_->memo(), &m); });
+    return;
+  }
   // A click into the selection only places the caret: the edit control drags no text.
   QTextCursor cursor = textCursor();
   if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && cursor.hasSelection()) {
@@ -351,6 +546,10 @@ void MemoWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 void MemoWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseDoubleClickEvent(e);
+  if (e->button() == Qt::LeftButton) {
+    doubleClicked_.start();
+    doubleClickAt_ = e->position().toPoint();
+  }
   if (!peer_) return;
   QMouseEvent m = InControl(viewport(), this, e);
   Application->Guarded([&] { peer_events::MouseDouble(peer_->memo(), &m); });
@@ -396,14 +595,10 @@ void MemoWidget::showEvent(QShowEvent* e) {
   if (peer_) peer_->StartIdle();
 }
 
-bool MemoWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
-
-// Middle-button paste of the selection clipboard.
-void MemoWidget::insertFromMimeData(const QMimeData* source) {
-  if (!peer_ || !source->hasText()) return;
-  QString text = source->text();
-  Application->Guarded([&] { peer_->InsertMime(text); });
-}
+// X11's middle-button paste of the selection comes here; Windows' edit control has none (its
+// paste keys and commands go through the memo itself), and it takes no drops.
+bool MemoWidget::canInsertFromMimeData(const QMimeData*) const { return false; }
+void MemoWidget::insertFromMimeData(const QMimeData*) {}
 
 // ---------------------------------------------------------------------------------------------
 // The peer
@@ -492,7 +687,21 @@ int QtMemoPeer::ToPos(int offset) const {
   return std::min(offset - lo, block.position() + block.length() - 1);
 }
 
-std::string QtMemoPeer::GetText() const { return AnsiOf(doc()->toRawText()); }
+// One pass over the document, a piece at a time, into a string that also has room for a final
+// line break, so that saving a text makes no copy of it beyond this one.
+std::string QtMemoPeer::GetText() const {
+  constexpr int kPiece = 1 << 16;
+  std::string text;
+  text.reserve(std::size_t(TextLength()) + 2);
+  QTextCursor c(doc());
+  int end = doc()->characterCount() - 1;
+  for (int from = 0; from < end; from += kPiece) {
+    c.setPosition(from);
+    c.setPosition(std::min(end, from + kPiece), QTextCursor::KeepAnchor);
+    AppendAnsi(c.selectedText(), &text);
+  }
+  return text;
+}
 
 int QtMemoPeer::TextLength() const { return doc()->characterCount() - 1 + doc()->blockCount() - 1; }
 
@@ -501,6 +710,7 @@ void QtMemoPeer::SetAllText(const std::string& text) {
   ++ownEdit_;
   edit()->setPlainText(q);
   --ownEdit_;
+  lines_.Loaded(text);
   doc()->setUndoRedoEnabled(false);
   undo_ = UndoRecord();
   modified_ = false;
@@ -763,20 +973,13 @@ QString QtMemoPeer::RoomFor(const QString& text) const {
 
 void QtMemoPeer::TypeText(const QString& text) {
   if (memo_->ReadOnly()) return;
-  std::string typed = AnsiOf(text);
+  std::string typed = WithCrLf(AnsiOf(text));
   // ES_OEMCONVERT: what has no form in the OEM code page does not stay as typed.
   if (oemConvert_) typed = OemToAnsi(AnsiToOem(typed));
   QString fit = RoomFor(ToDocText(typed));
   if (fit.isEmpty()) return;
   QTextCursor c = edit()->textCursor();
   Edit(c.selectionStart(), c.selectionEnd(), fit, kTyping);
-}
-
-void QtMemoPeer::InsertMime(const QString& text) {
-  if (memo_->ReadOnly()) return;
-  QString fit = RoomFor(ToDocText(AnsiOf(text)));
-  QTextCursor c = edit()->textCursor();
-  Edit(c.selectionStart(), c.selectionEnd(), fit, kOther);
 }
 
 void QtMemoPeer::Backspace() {
@@ -828,14 +1031,34 @@ void QtMemoPeer::Key(QKeyEvent* e) {
 
 void QtMemoPeer::Perform(UINT msg) { memo_->Perform(msg, 0, 0); }
 
+// The edit control scrolls by a page and moves the caret by as many lines, up to the first or last
+// line, also where the view cannot scroll any further (Qt's caret then moves only with the view).
+void QtMemoPeer::PageCaret(bool down, bool select) {
+  MemoWidget* w = edit();
+  int page = std::max(1, w->viewport()->height() / std::max(1, w->fontMetrics().lineSpacing()));
+  QScrollBar* bar = w->verticalScrollBar();
+  bar->setValue(bar->value() + (down ? bar->pageStep() : -bar->pageStep()));
+  QTextCursor c = w->textCursor();
+  QTextCursor::MoveMode mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+  if (!c.movePosition(down ? QTextCursor::Down : QTextCursor::Up, mode, page))
+    c.movePosition(down ? QTextCursor::EndOfLine : QTextCursor::StartOfLine, mode);
+  w->setTextCursor(c);
+  w->ensureCursorVisible();
+}
+
 // The keys of the Windows edit control; anything else goes on to the window.
 void QtMemoPeer::HandleKey(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
   e->accept();
   switch (e->key()) {
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+      if (alt) break;
+      if (ctrl) edit()->KeyToQt(e);
+      else PageCaret(e->key() == Qt::Key_PageDown, shift);
+      return;
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Home: case Qt::Key_End:
       if (alt) break;
       edit()->KeyToQt(e);
       return;

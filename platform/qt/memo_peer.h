@@ -1,14 +1,20 @@
 #pragma once
 // The Qt side of the memo: a QPlainTextEdit made to answer as the Windows edit control.
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QTextBlock>
+#include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/stdctrls_memo.h"
 
+class QTextLayout;
 class QTimer;
 class QtMemoPeer;
 
@@ -25,6 +31,8 @@ class DisplayLines {
   bool Wrapping();
   // The document changed (QTextDocument::contentsChange).
   void Changed(int from, int charsAdded);
+  // The whole text was set to this Windows-1252 text.
+  void Loaded(const std::string& text);
   void MeasureUpTo(int blockNumber);
   void MeasureAll() { MeasureUpTo(edit_->document()->blockCount()); }
   bool Measured(int blockNumber) const { return dirty_.empty() || dirty_.front().first > blockNumber; }
@@ -51,16 +59,34 @@ class DisplayLines {
   void Refresh();
   void Reset();
   int Count(const QTextBlock& block);
+  // Room for kerning and rounding beyond the sum of a text's advances: two of the widest
+  // characters and a quarter pixel a character.
+  qreal Spare(int length) const { return 2 * maxAdvance_ + length * 0.25; }
+  int WrapWords(const QString& text);
+  bool WordsAgree();
+  int LaidOut(QTextLayout* layout) const;
+  qreal WordWidth(QStringView word, bool beforeSpace);
   bool Measure(int first, int stop);
   void Done(bool changed);
 
   QPlainTextEdit* edit_;
-  std::vector<std::pair<int, int>> dirty_;  // block ranges [first, stop), sorted
+  std::deque<std::pair<int, int>> dirty_;  // block ranges [first, stop), sorted
   int blockCount_ = 1;
   Key key_;
   bool wrap_ = false;
   qreal available_ = 0;  // line width of the layout
   qreal maxAdvance_ = 0;  // widest character of Windows-1252
+  qreal tabStop_ = 80;
+  qreal advance_[0x100] = {};  // of the characters below U+0100; -1 for controls
+  qreal byteAdvance_[0x100] = {};  // of the Windows-1252 characters
+  bool changed_ = false;  // counts changed that the view has not been told of
+  // Word wrap worked out from word widths: the font's space, the most a glyph reaches past its
+  // advance, the characters that kern with a space (their words are laid out), known words.
+  std::optional<QFontMetricsF> metrics_;
+  qreal space_ = 0, overhang_ = 0;
+  bool kernsSpace_[0x100] = {};
+  QHash<QString, qreal> words_;
+  bool wordsAgree_ = false;
 };
 
 class MemoWidget : public QPlainTextEdit {
@@ -95,6 +121,8 @@ class MemoWidget : public QPlainTextEdit {
   QtMemoPeer* peer_;
   bool tabKey_ = false;
   bool forwarding_ = false;
+  QElapsedTimer doubleClicked_;  // since the last double click, for telling a third click
+  QPoint doubleClickAt_;
 };
 
 class QtMemoPeer : public QtControlPeer, public MemoPeer {
@@ -142,7 +170,6 @@ class QtMemoPeer : public QtControlPeer, public MemoPeer {
   // From the widget.
   void Key(QKeyEvent* e);
   void TypeText(const QString& text);
-  void InsertMime(const QString& text);
   TMemo* memo() const { return memo_; }
   void StartIdle();
 
@@ -167,6 +194,7 @@ class QtMemoPeer : public QtControlPeer, public MemoPeer {
   QTextLine LineAt(const QTextBlock& block, int posInBlock) const;
   void HandleKey(QKeyEvent* e);
   void Perform(UINT msg);
+  void PageCaret(bool down, bool select);
   void Edit(int from, int to, const QString& text, EditKind kind, bool canUndo = true);
   void Record(int from, int to, const QString& removed, const QString& text, EditKind kind);
   void Apply(int from, int to, const QString& text);

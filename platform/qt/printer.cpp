@@ -2,6 +2,7 @@
 #include "platform/qt/printer.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPageLayout>
 
 #include "platform/qt/qt_peer.h"
@@ -23,6 +24,18 @@ std::string ExpandTabs(const std::string& line) {
     else out.append(8 - out.size() % 8, ' ');
   }
   return out;
+}
+// How many characters from start fit width, at least one so that printing goes on. Counted
+// character by character, so that a long line costs no more than its length.
+int FittingLength(const QFontMetrics& metrics, const QString& text, int start, int width) {
+  int n = 0, used = 0;
+  while (start + n < text.size()) {
+    used += metrics.horizontalAdvance(text[start + n]);
+    if (used > width) break;
+    ++n;
+  }
+  while (n > 1 && metrics.horizontalAdvance(text.mid(start, n)) > width) --n;  // kerning
+  return std::max(n, 1);
 }
 }  // namespace
 
@@ -103,6 +116,20 @@ void TPrinter::TextOut(int x, int y, const std::string& text) {
   p.drawText(x, y + p.fontMetrics().ascent(), ToQ(text));
 }
 
+std::vector<std::string> TPrinter::FitToPage(const std::string& text) const {
+  if (!printing_) Fail();
+  QFontMetrics metrics = device_->painter->fontMetrics();
+  QString line = ToQ(text);
+  std::vector<std::string> pieces;
+  int start = 0;
+  do {
+    int n = FittingLength(metrics, line, start, PageWidth());
+    pieces.push_back(FromQ(line.mid(start, n)));
+    start += n;
+  } while (start < line.size());
+  return pieces;
+}
+
 TPrinter* Printer() {
   static TPrinter* printer = new TPrinter;  // lives to the end, past the application object
   return printer;
@@ -123,12 +150,14 @@ void Writeln(TextFile& f, const std::string& line) {
   if (!f.open) Fail();
   TPrinter* printer = Printer();
   int height = printer->TextHeight();
-  if (f.y > 0 && f.y + height > printer->PageHeight()) {
-    printer->NewPage();
-    f.y = 0;
+  for (const std::string& piece : printer->FitToPage(ExpandTabs(line))) {
+    if (f.y > 0 && f.y + height > printer->PageHeight()) {
+      printer->NewPage();
+      f.y = 0;
+    }
+    printer->TextOut(0, f.y, piece);
+    f.y += height;
   }
-  printer->TextOut(0, f.y, ExpandTabs(line));
-  f.y += height;
   if (gRecorder) gRecorder(line);
 }
 

@@ -31,23 +31,34 @@ QColor ToQColor(TColor c) {
 }
 
 namespace {
-// Windows font names and the fontconfig families that stand in for them.
-QString FamilyFor(const std::string& name) {
-  struct Sub { const char* win; const char* host; };
-  static const Sub subs[] = {
-      {"Arial", "Liberation Sans"},        {"MS Sans Serif", "Liberation Sans"},
-      {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
-      {"MS LineDraw", "DejaVu Sans Mono"}, {"System", "DejaVu Sans"},
-      {"Courier", "Liberation Mono"},      {"Terminal", "DejaVu Sans Mono"},
+// Windows font names and the fontconfig families that stand in for them, with the width (in per
+// cent of the family's own) that gives the Windows font's text widths. Liberation is metric-
+// compatible with Arial, Times New Roman and Courier New. MS Sans Serif is a bitmap font about a
+// fifth narrower than Arial at the designs' sizes, and its bold is made by Windows by drawing each
+// character twice one pixel apart, which leaves the advances as they are: its bold stand-in is
+// narrowed so that bold text is no wider than regular.
+struct FontSub {
+  const char* win;
+  const char* host;
+  int stretch, boldStretch;
+};
+
+const FontSub* SubFor(const std::string& name) {
+  static const FontSub subs[] = {
+      {"Arial", "Liberation Sans", 100, 100},          {"MS Sans Serif", "Liberation Sans", 82, 76},
+      {"Times New Roman", "Liberation Serif", 100, 100}, {"Courier New", "Liberation Mono", 100, 100},
+      {"MS LineDraw", "DejaVu Sans Mono", 100, 100},   {"System", "DejaVu Sans", 100, 100},
+      {"Courier", "Liberation Mono", 100, 100},        {"Terminal", "DejaVu Sans Mono", 100, 100},
   };
-  for (const Sub& s : subs)
-    if (SameText(name, s.win)) return QString::fromLatin1(s.host);
-  return ToQ(name);
+  for (const FontSub& s : subs)
+    if (SameText(name, s.win)) return &s;
+  return nullptr;
 }
 }  // namespace
 
 QFont ToQFont(const TFont& font) {
-  QFont f(FamilyFor(font.Name()));
+  const FontSub* sub = SubFor(font.Name());
+  QFont f(sub ? QString::fromLatin1(sub->host) : ToQ(font.Name()));
   // Height below 0: the character height in pixels; above 0: the cell height in pixels.
   int h = font.Height();
   if (h < 0) f.setPixelSize(-h);
@@ -57,6 +68,8 @@ QFont ToQFont(const TFont& font) {
   f.setUnderline(font.Style() & fsUnderline);
   f.setStrikeOut(font.Style() & fsStrikeOut);
   f.setStyleStrategy(QFont::PreferDefault);
+  int stretch = !sub ? 100 : (font.Style() & fsBold) ? sub->boldStretch : sub->stretch;
+  if (stretch != 100) f.setStretch(stretch);
   return f;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The Qt side of a control: a widget bound to its control, with the common forwarding.
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <utility>
 
 #include "platform/vcl/controls.h"
 #include "platform/vcl/peers.h"
@@ -11,6 +15,8 @@
 class QFont;
 
 QString ToQ(const std::string& ansiText);
+// The toolkit's texts in German, once per process.
+void InstallGermanTranslations();
 std::string FromQ(const QString& s);
 QColor ToQColor(TColor c);
 QFont ToQFont(const TFont& font);
@@ -36,6 +42,31 @@ void FocusIn(TControl* c);
 void FocusOut(TControl* c);
 bool ContextMenu(TControl* c, QContextMenuEvent* e);
 }  // namespace peer_events
+
+// A widget that draws itself and hands the mouse, its coming and going and the context menu to its
+// control; without a popup menu the context menu request goes on to the parent.
+template <class W = QWidget>
+class MouseWidget : public W {
+ public:
+  template <class... Args>
+  explicit MouseWidget(TControl* control, Args&&... args) : W(std::forward<Args>(args)...), mouseControl_(control) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(mouseControl_, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    peer_events::MouseRelease(mouseControl_, e, this->rect().contains(e->position().toPoint()));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { peer_events::MouseDouble(mouseControl_, e); }
+  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(mouseControl_, e); }
+  void enterEvent(QEnterEvent*) override { peer_events::Enter(mouseControl_); }
+  void leaveEvent(QEvent*) override { peer_events::Leave(mouseControl_); }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (!peer_events::ContextMenu(mouseControl_, e)) e->ignore();
+  }
+
+ private:
+  TControl* mouseControl_;
+};
 
 // Common part of every peer: the widget and its property forwarding.
 class QtControlPeer : public virtual ControlPeer {

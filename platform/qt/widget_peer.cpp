@@ -11,9 +11,9 @@
 #include "platform/vcl/forms.h"
 
 namespace {
-class ControlWidget : public QWidget {
+class ControlWidget : public MouseWidget<> {
  public:
-  explicit ControlWidget(TControl* control) : control_(control) {
+  explicit ControlWidget(TControl* control) : MouseWidget(control), control_(control) {
     windowed_ = dynamic_cast<TWinControl*>(control) != nullptr;
     setAttribute(Qt::WA_NoSystemBackground, true);
     if (windowed_) setFocusPolicy(dynamic_cast<TWinControl*>(control)->TabStop() ? Qt::StrongFocus : Qt::NoFocus);
@@ -28,14 +28,6 @@ class ControlWidget : public QWidget {
     canvas.SetPeer(&peer);
     Application->Guarded([&] { control_->PaintTo(canvas); });
   }
-  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(control_, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    peer_events::MouseRelease(control_, e, rect().contains(e->position().toPoint()));
-  }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { peer_events::MouseDouble(control_, e); }
-  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(control_, e); }
-  void enterEvent(QEnterEvent*) override { peer_events::Enter(control_); }
-  void leaveEvent(QEvent*) override { peer_events::Leave(control_); }
   void keyPressEvent(QKeyEvent* e) override {
     if (!peer_events::KeyPress(control_, e)) QWidget::keyPressEvent(e);
   }
@@ -47,9 +39,6 @@ class ControlWidget : public QWidget {
   void focusOutEvent(QFocusEvent* e) override {
     QWidget::focusOutEvent(e);
     peer_events::FocusOut(control_);
-  }
-  void contextMenuEvent(QContextMenuEvent* e) override {
-    if (!peer_events::ContextMenu(control_, e)) e->ignore();
   }
 
  private:

@@ -150,9 +150,9 @@ std::vector<std::string> TStrings::GetLines() const {
 
 void TStrings::LoadFromFile(const std::string& dosName) { SetLines(SplitLines(LoadDocumentText(dosName))); }
 
-void TStrings::SaveToFile(const std::string& dosName) const {
-  std::string bytes;
-  for (const std::string& l : GetLines()) bytes += l + "\r\n";
+void TStrings::SaveToFile(const std::string& dosName) const { WriteDocument(dosName, Text()); }
+
+void TStrings::WriteDocument(const std::string& dosName, const std::string& bytes) {
   if (!WriteFileReplacing(DosToHost(dosName), bytes)) throw EFCreateError(FmtStr(SFCreateError(), dosName));
 }
 

@@ -39,6 +39,8 @@ class TStrings {
   virtual void SaveToFile(const std::string& dosName) const;
 
  protected:
+  // Replaces the file with the bytes; throws EFCreateError and leaves the file as it was on failure.
+  static void WriteDocument(const std::string& dosName, const std::string& bytes);
   virtual void SetLines(const std::vector<std::string>& lines);
   virtual std::vector<std::string> GetLines() const;
 };

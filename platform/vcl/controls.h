@@ -9,6 +9,17 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/windows.h"
 
+// Messages of the class library's own, sent to its controls.
+enum : UINT {
+  CM_BASE = 0xB000,
+  CM_DIALOGKEY = CM_BASE + 5,
+  CM_WANTSPECIALKEY = CM_BASE + 6,
+  CM_DIALOGCHAR = CM_BASE + 7,  // WParam: the accelerator's character
+};
+
+// The caption's accelerator (the character after a single '&') is key, ignoring case.
+bool IsAccel(char key, const std::string& caption);
+
 class ControlPeer;
 class TWinControl;
 class TPopupMenu;
@@ -80,6 +91,12 @@ class TControl : public TComponent {
   void SetParentShowHint(bool v);
   bool EffectiveShowHint() const;
 
+  // Whether a click does something (a screen reader offers such a control as a button).
+  virtual bool ActsOnClick() const { return bool(OnClick); }
+  // What a screen reader calls a control that shows neither a caption nor a hint of its own.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& v) { accessibleName_ = v; }
+
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* m) { popupMenu_ = m; }
   int HelpContext() const { return helpContext_; }
@@ -148,6 +165,7 @@ class TControl : public TComponent {
   TFont font_;
   bool parentFont_ = true;
   std::string hint_;
+  std::string accessibleName_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
   TPopupMenu* popupMenu_ = nullptr;
@@ -172,6 +190,8 @@ class TWinControl : public TControl, public WindowObject {
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
+  // CM_DIALOGCHAR goes on to the children.
+  void WndProc(TMessage& message) override;
   int ControlCount() const { return int(controls_.size()); }
   TControl* Controls(int i) const { return controls_[i]; }
   void InsertControl(TControl* c);

@@ -170,6 +170,9 @@ class ComboBoxPeer : public virtual ControlPeer {
  public:
   virtual void SetStyle(int style) = 0;
   virtual void SetItems(const std::vector<std::string>& items, int itemIndex, const std::string& text) = 0;
+  virtual void InsertItem(int index, const std::string& item) = 0;
+  virtual void SetItem(int index, const std::string& item) = 0;
+  virtual void DeleteItem(int index) = 0;
   virtual void SetItemIndex(int index) = 0;
   virtual void SetDropDownCount(int count) = 0;
   virtual void SetMaxLength(int maxLength) = 0;
@@ -187,10 +190,8 @@ std::unique_ptr<ComboBoxPeer> CreateComboBoxPeer(TComboBox* combo);
 std::unique_ptr<CheckPeer> CreateCheckBoxPeer(TCheckBox* box);
 std::unique_ptr<CheckPeer> CreateRadioButtonPeer(TRadioButton* button);
 std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox* box);
-// A painted label that answers its accelerator key (Alt + the letter after '&').
+// A painted label; its accelerator reaches it through its form (TForm::DialogChar).
 std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel* label);
-// The widget set saw a label's accelerator: the label's FocusControl gets the focus.
-void LabelAccelerator(TLabel* label);
 
 // The tabbed notebook (platform/vcl/tabnotbk.h): the pages' peers become its tabs, in page order;
 // the peer reports the user's choice of a tab to TTabbedNotebook::UserChosePage.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/graphics.h"
 
@@ -30,6 +31,8 @@ class TPrinter {
   TFont& Font() { return font_; }
   int TextHeight() const;
   void TextOut(int x, int y, const std::string& text);  // EInOutError when the device fails
+  // The text in pieces that each fit the page's width, in order; at least one (an empty text).
+  std::vector<std::string> FitToPage(const std::string& text) const;
   PrinterDevice& Device() { return *device_; }
 
  private:
@@ -45,7 +48,8 @@ TPrinter* Printer();
 void SetPrintedLineRecorder(std::function<void(const std::string& line)> recorder);
 
 // A text file on the printer: Rewrite starts the job, every Writeln prints a line (a new page when
-// the page is full), CloseFile ends the job. Failures raise EInOutError.
+// the page is full; a line wider than the page goes on in the next printed line), CloseFile ends
+// the job. Failures raise EInOutError.
 struct TextFile {
   bool assigned = false;
   bool open = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vcl/peers.h"
+#include "platform/win/text.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 121, 24);
@@ -76,7 +77,20 @@ void TEdit::Change() {
 // As with Windows' WM_SETTEXT, setting the text clears the modified flag, also for the same text.
 void TEdit::SetText(const std::string& v) {
   modified_ = false;
-  TWinControl::SetText(v);
+  TWinControl::SetText(Cased(v));
+}
+
+std::string TEdit::Cased(const std::string& v) const {
+  if (charCase_ == ecUpperCase) return AnsiUpperCase(v);
+  if (charCase_ == ecLowerCase) return AnsiLowerCase(v);
+  return v;
+}
+
+// The class library makes the field anew with the new style, which converts the text it holds.
+void TEdit::SetCharCase(TEditCharCase v) {
+  charCase_ = v;
+  std::string cased = Cased(Text());
+  if (cased != Text()) TWinControl::SetText(cased);
 }
 
 // The flag is set before OnChange runs, as the edit control sets it before it reports the change.
@@ -90,10 +104,51 @@ void TComboBoxStrings::Clear() {
   combo_->ItemsCleared();
 }
 
+template <class F>
+void TComboBoxStrings::OneItem(F change) {
+  single_ = true;
+  try {
+    change();
+  } catch (...) {
+    single_ = false;
+    throw;
+  }
+  single_ = false;
+}
+
+int TComboBoxStrings::Add(const std::string& s) {
+  if (!Sorted()) {
+    int at = Count();
+    Insert(at, s);
+    return at;
+  }
+  int before = Count(), at = -1;
+  OneItem([&] { at = TStringList::Add(s); });
+  if (Count() > before) combo_->ItemInserted(at, s);
+  return at;
+}
+
+void TComboBoxStrings::Insert(int index, const std::string& s) {
+  OneItem([&] { TStringList::Insert(index, s); });
+  combo_->ItemInserted(index, s);
+}
+
+void TComboBoxStrings::Put(int index, const std::string& s) {
+  OneItem([&] { TStringList::Put(index, s); });
+  combo_->ItemPut(index, s);
+}
+
+void TComboBoxStrings::Delete(int index) {
+  OneItem([&] { TStringList::Delete(index); });
+  combo_->ItemDeleted(index);
+}
+
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(this) {
   SetBounds(0, 0, 145, 24);
   SetTabStop(true);
-  items_.OnChange = [this] { ItemsChanged(); };
+  items_.OnChange = [this] {
+    if (!items_.SingleItem()) ItemsChanged();
+  };
 }
 
 std::unique_ptr<ControlPeer> TComboBox::CreatePeer() {
@@ -152,6 +207,29 @@ void TComboBox::ItemsChanged() {
   std::vector<std::string> list;
   for (int i = 0; i < items_.Count(); ++i) list.push_back(items_.Get(i));
   comboPeer_->SetItems(list, itemIndex_, Text());
+}
+
+void TComboBox::ItemInserted(int index, const std::string& s) {
+  if (comboPeer_) comboPeer_->InsertItem(index, s);
+  KeepSelection();
+}
+
+void TComboBox::ItemPut(int index, const std::string& s) {
+  if (comboPeer_) comboPeer_->SetItem(index, s);
+  KeepSelection();
+}
+
+void TComboBox::ItemDeleted(int index) {
+  if (comboPeer_) comboPeer_->DeleteItem(index);
+  KeepSelection();
+}
+
+// The selected position stays a number and the text stays as it was, as after a change of the list.
+void TComboBox::KeepSelection() {
+  if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+  if (!comboPeer_) return;
+  comboPeer_->SetItemIndex(itemIndex_);
+  comboPeer_->SetText(Text());
 }
 
 void TComboBox::ItemsCleared() {

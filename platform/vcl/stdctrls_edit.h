@@ -17,9 +17,9 @@ class TEdit : public TWinControl {
   void SetText(const std::string& v) override;
   bool Modified() const { return modified_; }
   void SetModified(bool v) { modified_ = v; }
-  // Typed letters are converted to this case.
+  // Every text that enters the field, typed, pasted or set, is converted to this case.
   TEditCharCase CharCase() const { return charCase_; }
-  void SetCharCase(TEditCharCase v) { charCase_ = v; }
+  void SetCharCase(TEditCharCase v);
   int MaxLength() const { return maxLength_; }
   // 0: no limit of its own.
   void SetMaxLength(int v);
@@ -50,6 +50,7 @@ class TEdit : public TWinControl {
   EditPeer* editPeer_ = nullptr;
 
  private:
+  std::string Cased(const std::string& v) const;
   int maxLength_ = 0;
   bool readOnly_ = false;
   bool modified_ = false;
@@ -61,13 +62,23 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 
 class TComboBox;
 
-// The combo box's list: every change reaches the widget.
+// The combo box's list: every change reaches the widget. Adding, inserting, replacing and deleting
+// one item change only that item on the screen, so filling a long list costs the same per item.
 class TComboBoxStrings : public TStringList {
  public:
   explicit TComboBoxStrings(TComboBox* combo) : combo_(combo) {}
   void Clear() override;
+  int Add(const std::string& s) override;
+  void Insert(int index, const std::string& s) override;
+  void Put(int index, const std::string& s) override;
+  void Delete(int index) override;
+  // Set while one item changes: the whole list is not sent again.
+  bool SingleItem() const { return single_; }
  private:
+  template <class F>
+  void OneItem(F change);
   TComboBox* combo_;
+  bool single_ = false;
 };
 
 // csDropDown: an edit field with a list to choose from, any text can be typed; csDropDownList: the
@@ -109,6 +120,11 @@ class TComboBox : public TWinControl {
   friend class TComboBoxStrings;
   void ItemsChanged();
   void ItemsCleared();
+  // One item changed: the widget changes that item and keeps the selection and the text.
+  void ItemInserted(int index, const std::string& s);
+  void ItemPut(int index, const std::string& s);
+  void ItemDeleted(int index);
+  void KeepSelection();
   TComboBoxStrings items_;
   TComboBoxStyle style_ = csDropDown;
   int itemIndex_ = -1;

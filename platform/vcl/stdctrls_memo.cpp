@@ -7,39 +7,14 @@
 #include "platform/vcl/peers.h"
 #include "platform/vcl/stdctrls_memo.h"
 #include "platform/win/drives.h"
+#include "platform/win/text.h"
 
 namespace {
-// True when every line break is CR LF and there is no NUL.
-bool IsEditText(const std::string& text) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (std::memchr(begin, '\0', text.size())) return false;
-  std::size_t lf = 0, cr = 0;
-  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))); ++p) {
-    if (p == begin || p[-1] != '\r') return false;
-    ++lf;
-  }
-  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)))); ++p) ++cr;
-  return cr == lf;
-}
-
 // A text as the edit control holds it: it ends at a NUL, and every line break is CR LF.
 std::string EditText(std::string text) {
-  if (IsEditText(text)) return text;
   std::size_t end = text.find('\0');
-  if (end == std::string::npos) end = text.size();
-  std::string out;
-  out.reserve(end + end / 16);
-  for (std::size_t i = 0; i < end; ++i) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out += "\r\n";
-      if (c == '\r' && i + 1 < end && text[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  if (end != std::string::npos) text.resize(end);
+  return WithCrLf(std::move(text));
 }
 
 // Without a peer there is no word wrap: the lines are the text's own.
@@ -113,6 +88,14 @@ std::string TMemoStrings::Text() const { return memo_->GetText(); }
 void TMemoStrings::SetText(const std::string& text) { memo_->SetText(text); }
 
 void TMemoStrings::LoadFromFile(const std::string& dosName) { memo_->SetEditText(LoadDocumentText(dosName)); }
+
+// The text's line breaks are all CR LF already: only the last line may still need one.
+void TMemoStrings::SaveToFile(const std::string& dosName) const {
+  std::string text = memo_->GetText();
+  bool ended = text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
+  if (!text.empty() && !ended) text += "\r\n";
+  WriteDocument(dosName, text);
+}
 
 void TMemoStrings::SetLines(const std::vector<std::string>& lines) {
   std::size_t size = 0;

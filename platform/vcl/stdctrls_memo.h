@@ -27,6 +27,8 @@ class TMemoStrings : public TStrings {
   std::string Text() const override;
   void SetText(const std::string& text) override;
   void LoadFromFile(const std::string& dosName) override;
+  // The memo's text with a line break after its last line, written without a copy of its lines.
+  void SaveToFile(const std::string& dosName) const override;
 
  protected:
   // Loading sets the whole text at once. Saving writes the text's own lines, whole: a line that

@@ -397,7 +397,8 @@ int FileAge(const std::string& name) {
   if (!HostStat(name, &st)) return -1;
   tm t;
   localtime_r(&st.st_mtime, &t);
-  if (t.tm_year < 80) return -1;
+  // The packed date holds the years 1980 to 2107; Windows has no DOS time for a file outside them.
+  if (t.tm_year < 80 || t.tm_year > 207) return -1;
   unsigned date = unsigned((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday);
   unsigned time = unsigned(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2);
   return int(date << 16 | time);

@@ -99,6 +99,7 @@ std::string DateTimeToStr(TDateTime dt);
 
 // Size and last change (local time) of a file; false when it does not exist.
 bool GetFileInfo(const std::string& name, long long* size, TDateTime* modified);
-// DOS packed date and time of a file's last change, -1 when it does not exist.
+// DOS packed date and time of a file's last change; -1 when it does not exist or its date lies
+// outside the years 1980 to 2107.
 int FileAge(const std::string& name);
 TDateTime FileDateToDateTime(int fileDate);

@@ -20,6 +20,7 @@ namespace {
 
 std::function<bool(std::size_t)> g_writeFault;
 std::string g_programFileName;
+std::string g_missingFolder;
 
 bool IsDir(const std::string& p) {
   struct stat st;
@@ -273,18 +274,57 @@ void EnsureWindowsInstallation() {
   if (!Exists(Join(dev, "z:"))) symlink("/", Join(dev, "z:").c_str());
   if (MatchEntry(win, "WIN.INI").empty()) WriteFileReplacing(Join(win, "WIN.INI"), kWinIni);
   if (!MatchEntry(win, "WIN.INI").empty()) ensured = root;
+  g_missingFolder.clear();
+  for (const std::string& d : {root, dev, c, win})
+    if (g_missingFolder.empty() && !IsDir(d)) g_missingFolder = d;
 }
 
-std::string DriveRoot(char letter) {
+std::string MissingWindowsFolder() {
   EnsureWindowsInstallation();
-  std::string dev = Join(KodraneRoot(), "dosdevices");
-  char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  if (lower < 'a' || lower > 'z') return "";
-  for (char l : {lower, upper}) {
-    std::string root = RealPath(Join(dev, std::string(1, l) + ":"));
-    if (!root.empty() && IsDir(root)) return root;
+  return g_missingFolder;
+}
+
+namespace {
+// The drives: the links of dosdevices, or, when that folder cannot be made, the two it would
+// start with, so that the host's files stay reachable as Z:.
+std::vector<std::pair<char, std::string>> DriveLinks() {
+  EnsureWindowsInstallation();
+  std::string root = KodraneRoot();
+  std::string dev = Join(root, "dosdevices");
+  std::vector<std::pair<char, std::string>> drives;
+  if (!IsDir(dev)) {
+    std::string c = RealPath(Join(root, "drive_c"));
+    if (!c.empty() && IsDir(c)) drives.emplace_back('C', c);
+    drives.emplace_back('Z', "/");
+    return drives;
   }
+  std::vector<std::string> links;
+  if (DIR* dir = opendir(dev.c_str())) {
+    while (dirent* e = readdir(dir)) {
+      std::string n = e->d_name;
+      if (n.size() == 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) links.push_back(n);
+    }
+    closedir(dir);
+  }
+  // By letter, the lower-case link of a letter before an upper-case one.
+  std::sort(links.begin(), links.end(), [](const std::string& a, const std::string& b) {
+    char la = char(std::tolower(static_cast<unsigned char>(a[0]))), lb = char(std::tolower(static_cast<unsigned char>(b[0])));
+    return la != lb ? la < lb : a[0] > b[0];
+  });
+  for (const std::string& l : links) {
+    std::string target = RealPath(Join(dev, l));
+    if (!target.empty() && IsDir(target))
+      drives.emplace_back(static_cast<char>(std::toupper(static_cast<unsigned char>(l[0]))), target);
+  }
+  return drives;
+}
+}  // namespace
+
+std::string DriveRoot(char letter) {
+  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  if (upper < 'A' || upper > 'Z') return "";
+  for (const auto& [drive, root] : DriveLinks())
+    if (drive == upper) return root;
   return "";
 }
 
@@ -310,26 +350,14 @@ std::string DosToHost(const std::string& dosPath) {
 }
 
 std::string HostToDos(const std::string& hostPath) {
-  EnsureWindowsInstallation();
   std::string path = CanonicalHost(hostPath);
-  std::string dev = Join(KodraneRoot(), "dosdevices");
-  std::vector<std::string> links;
-  if (DIR* dir = opendir(dev.c_str())) {
-    while (dirent* e = readdir(dir)) {
-      std::string n = e->d_name;
-      if (n.size() == 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) links.push_back(n);
-    }
-    closedir(dir);
-  }
-  std::sort(links.begin(), links.end());
   std::string bestRoot;
   char bestDrive = 0;
-  for (const std::string& l : links) {
-    std::string root = RealPath(Join(dev, l));
-    if (root.empty() || !UnderRoot(path, root)) continue;
+  for (const auto& [drive, root] : DriveLinks()) {
+    if (!UnderRoot(path, root)) continue;
     if (bestDrive == 0 || root.size() > bestRoot.size()) {
       bestRoot = root;
-      bestDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(l[0])));
+      bestDrive = drive;
     }
   }
   if (bestDrive == 0) return "";

@@ -9,6 +9,9 @@
 std::string KodraneRoot();
 // Creates what is missing: the links c: and z:, drive_c\WINDOWS\SYSTEM and a minimal WIN.INI.
 void EnsureWindowsInstallation();
+// The first folder of the installation that could not be made ("" when all are there). Without
+// dosdevices the drives are the two it would hold: C: (when drive_c is there) and Z:, the host root.
+std::string MissingWindowsFolder();
 
 // The host folder that drive letter stands for; "" when the drive has no (working) link.
 std::string DriveRoot(char letter);

@@ -19,17 +19,6 @@ WinHelpHandler& Handler() {
   return handler;
 }
 
-// A request is the number of arguments and then each argument, every field ended by '\0'.
-std::string Request(const std::vector<std::string>& args) {
-  std::string out = std::to_string(args.size());
-  out += '\0';
-  for (const std::string& a : args) {
-    out += a;
-    out += '\0';
-  }
-  return out;
-}
-
 bool SendAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -61,7 +50,7 @@ BOOL StartViewer(const std::vector<std::string>& args) {
   EnsureWindowsPrograms();
   std::string viewer = FindProgram(GetWindowsDirectory() + "\\WINHELP.EXE", "");
   if (viewer.empty()) return 0;
-  ProcessRequest request{{viewer}, "", SW_SHOW};
+  ProcessRequest request{{viewer}, "", SW_SHOW, std::nullopt};
   request.argv.insert(request.argv.end(), args.begin(), args.end());
   return LaunchProcess(request) > 32;
 }
@@ -83,6 +72,74 @@ bool WinHelpArguments(const std::string& helpFile, UINT command, long data, std:
   }
 }
 
+std::vector<std::string> ParseWinHelpCommandLine(const std::string& line) {
+  std::vector<std::string> args;
+  std::size_t i = 0, n = line.size();
+  auto skipBlanks = [&] {
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+  };
+  auto word = [&] {
+    std::string w;
+    if (i < n && line[i] == '"') {
+      std::size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) end = n;
+      w = line.substr(i + 1, end - i - 1);
+      i = end < n ? end + 1 : n;
+      return w;
+    }
+    while (i < n && line[i] != ' ' && line[i] != '\t') w += line[i++];
+    return w;
+  };
+  skipBlanks();
+  while (i + 1 < n && line[i] == '-') {
+    std::string option = word();
+    args.push_back(option);
+    skipBlanks();
+    if (option == "-n" || option == "-k" || option == "-i") {
+      args.push_back(word());
+      skipBlanks();
+    }
+  }
+  std::string file = line.substr(i);
+  if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);
+  if (!file.empty()) args.push_back(file);
+  return args;
+}
+
+std::string HelpRequest(const std::vector<std::string>& args) {
+  std::string out = std::to_string(args.size());
+  out += '\0';
+  for (const std::string& a : args) {
+    out += a;
+    out += '\0';
+  }
+  return out;
+}
+
+HelpRequestState ParseHelpRequest(const std::string& bytes, std::vector<std::string>* args) {
+  std::size_t end = bytes.find('\0');
+  std::string head = bytes.substr(0, end);
+  if (head.size() > 2 || head.find_first_not_of("0123456789") != std::string::npos) return HelpRequestState::Malformed;
+  if (end == std::string::npos) return HelpRequestState::Incomplete;
+  if (head.empty()) return HelpRequestState::Malformed;
+  std::size_t count = std::stoul(head);
+  if (count > kMaxHelpRequestArgs) return HelpRequestState::Malformed;
+  std::vector<std::string> found;
+  std::size_t at = end + 1;
+  while (found.size() < count) {
+    std::size_t stop = bytes.find('\0', at);
+    if (stop == std::string::npos) break;
+    found.push_back(bytes.substr(at, stop - at));
+    at = stop + 1;
+  }
+  if (found.size() < count) {
+    return bytes.size() < kMaxHelpRequestBytes ? HelpRequestState::Incomplete : HelpRequestState::Malformed;
+  }
+  if (at > kMaxHelpRequestBytes) return HelpRequestState::Malformed;
+  *args = found;
+  return HelpRequestState::Complete;
+}
+
 std::string HelpViewerSocket() { return KodraneRoot() + "/winhelp.sock"; }
 
 bool SendToHelpViewer(const std::vector<std::string>& args, std::string* shown) {
@@ -94,7 +151,7 @@ bool SendToHelpViewer(const std::vector<std::string>& args, std::string* shown) 
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   std::string answer;
-  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && SendAll(fd, Request(args)) &&
+  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && SendAll(fd, HelpRequest(args)) &&
             ReadLine(fd, &answer, 5000);
   close(fd);
   if (ok && shown) *shown = answer;

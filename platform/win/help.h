@@ -25,6 +25,21 @@ void SetWinHelpHandler(WinHelpHandler handler);
 // The viewer's command line for a help call (UTF-8, options before the file, as WINHELP.EXE takes
 // them: "-n 3 file", "-k word file", "-h", "file"); false for a command it does not carry out.
 bool WinHelpArguments(const std::string& helpFile, UINT command, long data, std::vector<std::string>* args);
+// The viewer's command line as a Windows program gets it, one text: options first ("-n 3",
+// "-k word" or -k "two words", "-i id", "-h"), then the file, which is the whole rest of the line
+// (blanks and quotes inside it kept; one pair of quotes around it removed).
+std::vector<std::string> ParseWinHelpCommandLine(const std::string& line);
+
+// A request to the running viewer: the number of arguments, then each argument, every field ended
+// by '\0'. At most kMaxHelpRequestArgs arguments and kMaxHelpRequestBytes bytes.
+enum : std::size_t { kMaxHelpRequestArgs = 64, kMaxHelpRequestBytes = 65536 };
+std::string HelpRequest(const std::vector<std::string>& args);
+enum class HelpRequestState { Incomplete, Complete, Malformed };
+// Reads the request at the start of bytes (what has arrived so far). Complete: *args holds it.
+// Incomplete: more bytes may complete it. Malformed: no number of arguments, a count beyond the
+// limit, or more bytes than a request may have.
+HelpRequestState ParseHelpRequest(const std::string& bytes, std::vector<std::string>* args);
+
 // Where a running viewer takes requests: a local socket under KodraneRoot().
 std::string HelpViewerSocket();
 // Hands args to the running viewer; its answer (the id of the topic it shows) goes to *shown.

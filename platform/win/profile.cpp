@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <ctime>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win/drives.h"
@@ -85,6 +87,92 @@ bool Load(const std::string& host, std::vector<Line>* lines) {
   return true;
 }
 
+// Windows keeps the profile file it read last and answers the next reads from it. So does the
+// platform, for a file that is still the one read: same inode, size and modification time. A file
+// modified within the second before it was read is not kept, since a later change in the same
+// clock tick would leave those the same.
+struct CachedFile {
+  std::string host;
+  struct stat st {};
+  std::vector<Line> lines;
+  // The first key of each name in the first section of each name: "SECTION\0KEY", upper case.
+  std::unordered_map<std::string, std::size_t> keys;
+  bool keep = false;  // answers the next read when the file is still the same
+};
+
+CachedFile& Cache() {
+  static CachedFile cache;
+  return cache;
+}
+
+void ForgetCache() { Cache() = CachedFile(); }
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+std::string Upper(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = AnsiUpperChar(c);
+  return out;
+}
+
+std::string KeyOf(const std::string& section, const std::string& key) { return Upper(section) + '\0' + Upper(key); }
+
+void IndexKeys(CachedFile& c) {
+  std::unordered_map<std::string, bool> seenSections;
+  bool first = false;
+  std::string section;
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    const Line& l = c.lines[i];
+    if (l.kind == Kind::Section) {
+      section = Upper(l.name);
+      first = seenSections.emplace(section, true).second;
+    } else if (l.kind == Kind::Key && first) {
+      c.keys.emplace(section + '\0' + Upper(l.name), i);
+    }
+  }
+}
+
+// The host file of a full DOS name that was read last, kept while the folder that holds it is
+// unchanged (a file added to it could match the name better). Relative names depend on the
+// current directory and are resolved every time.
+std::string ReadingHostFile(const std::string& file) {
+  static std::string dos, host;
+  static struct stat folder {};
+  bool full = file.size() > 2 && file[1] == ':' && file[2] == '\\';
+  if (!full) return HostFile(file);
+  std::size_t slash = host.rfind('/');
+  struct stat now;
+  if (file == dos && slash != npos && stat(host.substr(0, slash + 1).c_str(), &now) == 0 && SameFile(now, folder))
+    return host;
+  dos = file;
+  host = HostFile(file);
+  slash = host.rfind('/');
+  if (slash == npos || stat(host.substr(0, slash + 1).c_str(), &folder) != 0) dos.clear();
+  return host;
+}
+
+// The lines of a file to read from; nullptr when it is missing or cannot be read.
+const CachedFile* Reading(const std::string& host) {
+  struct stat st;
+  if (host.empty() || stat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
+  CachedFile& c = Cache();
+  if (c.keep && c.host == host && SameFile(c.st, st)) return &c;
+  ForgetCache();
+  std::string bytes;
+  if (!ReadHostFile(host, &bytes)) return nullptr;
+  c.lines = Parse(bytes);
+  IndexKeys(c);
+  c.host = host;
+  c.st = st;
+  struct stat after;
+  c.keep = stat(host.c_str(), &after) == 0 && SameFile(after, st) && st.st_mtim.tv_sec < std::time(nullptr) - 1;
+  return &c;
+}
+
 // Names and values as they may go into the file: a line break would start a new line there.
 std::string OneLine(const char* s) {
   std::string v = s;
@@ -125,11 +213,11 @@ void AddUnique(std::vector<std::string>& names, const std::string& n) {
 }
 
 // The value of the first such key in the first such section; false when there is none.
-bool Lookup(const std::vector<Line>& lines, const std::string& section, const std::string& key, std::string* value) {
-  std::size_t header = FindSection(lines, section);
-  std::size_t at = header == npos ? npos : FindKey(lines, header, key);
-  if (at == npos) return false;
-  *value = lines[at].value;
+bool Lookup(const CachedFile* file, const std::string& section, const std::string& key, std::string* value) {
+  if (!file) return false;
+  auto at = file->keys.find(KeyOf(section, key));
+  if (at == file->keys.end()) return false;
+  *value = file->lines[at->second].value;
   return true;
 }
 
@@ -172,8 +260,9 @@ bool EraseKey(std::vector<Line>& lines, const std::string& section, const std::s
 std::string GetPrivateProfileString(const char* section, const char* key, const std::string& def,
                                     const std::string& file, std::size_t size) {
   if (size == 0) return "";
-  std::vector<Line> lines;
-  Load(HostFile(file), &lines);
+  const CachedFile* read = Reading(ReadingHostFile(file));
+  static const std::vector<Line> none;
+  const std::vector<Line>& lines = read ? read->lines : none;
   std::vector<std::string> names;
   if (!section) {
     for (const Line& l : lines)
@@ -189,16 +278,14 @@ std::string GetPrivateProfileString(const char* section, const char* key, const 
     return NulList(names, size);
   }
   std::string value;
-  if (!Lookup(lines, sec, TrimWhite(key), &value)) value = def;
+  if (!Lookup(read, sec, TrimWhite(key), &value)) value = def;
   return Cut(value, size - 1);
 }
 
 int GetPrivateProfileInt(const char* section, const char* key, int def, const std::string& file) {
   if (!section || !key) return def;
-  std::vector<Line> lines;
-  Load(HostFile(file), &lines);
   std::string v;
-  if (!Lookup(lines, TrimWhite(section), TrimWhite(key), &v) || v.empty()) return def;
+  if (!Lookup(Reading(ReadingHostFile(file)), TrimWhite(section), TrimWhite(key), &v) || v.empty()) return def;
   std::size_t i = 0;
   bool negative = false;
   if (v[0] == '-' || v[0] == '+') negative = v[i++] == '-';
@@ -211,6 +298,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
                                const std::string& file) {
   if (!section) return !key && !value;  // flushing a cache that is not kept
   std::string host = HostFile(file);
+  ForgetCache();
   std::vector<Line> lines;
   if (host.empty() || !Load(host, &lines)) return false;
   std::string sec = TrimWhite(OneLine(section));

@@ -180,7 +180,8 @@ std::vector<std::string> SplitCommandLine(const std::string& cmdline) {
   for (std::size_t i = 0; i < cmdline.size(); ++i) {
     char c = cmdline[i];
     if (c == '\\') {
-      std::size_t n = cmdline.find_first_not_of('\\', i) - i;
+      std::size_t end = cmdline.find_first_not_of('\\', i);
+      std::size_t n = (end == std::string::npos ? cmdline.size() : end) - i;
       if (i + n < cmdline.size() && cmdline[i + n] == '"') {
         word.append(n / 2, '\\');
         if (n % 2) word += '"';

@@ -8,7 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <deque>
+#include <map>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,6 +31,7 @@ std::string HostOnPath(const std::string& name);
 namespace {
 
 ProcessLauncher g_launcher;
+std::string g_reason;
 
 std::string WithBackslash(const std::string& dir) {
   return !dir.empty() && (dir.back() == '\\' || dir.back() == ':') ? dir : dir + "\\";
@@ -131,25 +138,109 @@ HINSTANCE OpenDocument(const std::string& host, const std::string& dosDir, const
     std::string found = FindProgram(program, dosDir);
     if (found.empty()) return SE_ERR_FNF;
     if (Classify(found) != Kind::Host) return SE_ERR_NOASSOC;
-    return LaunchProcess({HostArgs(found, params), hostDir, showCmd});
+    return LaunchProcess({HostArgs(found, params), hostDir, showCmd, AnsiToUtf8(params)});
   }
   std::string opener = HostOnPath("xdg-open");
   if (opener.empty()) return SE_ERR_NOASSOC;
-  return LaunchProcess({{opener, host}, hostDir, showCmd});
+  return LaunchProcess({{opener, host}, hostDir, showCmd, std::nullopt});
 }
 
-// Starts the process detached (a double fork, so no child is left to reap); a failure of chdir
-// or exec comes back through a pipe closed on exec.
+// The programs started here whose end can still be learnt: instance -> the pipe on which their
+// watcher reports it. Only the latest 32 are kept.
+std::map<HINSTANCE, int>& Watched() {
+  static std::map<HINSTANCE, int> watched;
+  return watched;
+}
+
+HINSTANCE Watch(int endFd) {
+  static HINSTANCE next = 33;
+  static std::deque<HINSTANCE> order;
+  HINSTANCE instance = next;
+  next = next >= 0xFFFF ? 33 : next + 1;
+  std::map<HINSTANCE, int>& watched = Watched();
+  auto forget = [&watched](HINSTANCE i) {
+    auto found = watched.find(i);
+    if (found == watched.end()) return;
+    close(found->second);
+    watched.erase(found);
+  };
+  forget(instance);
+  watched[instance] = endFd;
+  order.push_back(instance);
+  while (order.size() > 32) {
+    if (order.front() != instance) forget(order.front());
+    order.pop_front();
+  }
+  return instance;
+}
+
+void WriteAllTo(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    size -= std::size_t(n);
+  }
+}
+
+// The watcher: runs the program as its child, passes its error output on (keeping the first
+// 4 KB), and when it has ended writes its exit code and that text to endFd.
+[[noreturn]] void RunWatched(char** argv, char** envp, const char* dir, int nullFd, int errFd, int endFd) {
+  int output[2];
+  if (pipe(output) != 0) output[0] = output[1] = -1;
+  pid_t program = fork();
+  if (program == 0) {
+    close(endFd);
+    if (nullFd >= 0) dup2(nullFd, 0);
+    if (output[1] >= 0) {
+      dup2(output[1], 2);
+      close(output[0]);
+      close(output[1]);
+    }
+    int err = 0;
+    if (dir && chdir(dir) != 0) err = -1;
+    if (!err) {
+      execve(argv[0], argv, envp);
+      err = errno;
+    }
+    WriteAllTo(errFd, reinterpret_cast<const char*>(&err), sizeof err);
+    _exit(127);
+  }
+  close(errFd);
+  if (output[1] >= 0) close(output[1]);
+  std::string text;
+  char buf[1024];
+  ssize_t n;
+  while (output[0] >= 0 && ((n = read(output[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))) {
+    if (n <= 0) continue;
+    WriteAllTo(2, buf, std::size_t(n));
+    if (text.size() < 4096) text.append(buf, std::size_t(n));
+  }
+  int status = 0, code = -1;
+  while (program > 0 && waitpid(program, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (program > 0) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  WriteAllTo(endFd, reinterpret_cast<const char*>(&code), sizeof code);
+  WriteAllTo(endFd, text.data(), std::min<std::size_t>(text.size(), 4096));
+  _exit(0);
+}
+
+// Starts the process detached (a double fork, so no child is left to reap, with a watcher that
+// learns its end); a failure of chdir or exec comes back through a pipe closed on exec.
 HINSTANCE RealLaunch(const ProcessRequest& request) {
   if (request.argv.empty()) return SE_ERR_FNF;
   std::vector<char*> argv;
   for (const std::string& a : request.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::string show = "KODRANE_CMDSHOW=" + std::to_string(request.showCmd);
+  std::string line = "KODRANE_CMDLINE=" + request.commandLine.value_or("");
   std::vector<char*> envp;
   for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "KODRANE_CMDSHOW=", 16) != 0) envp.push_back(*e);
+    if (std::strncmp(*e, "KODRANE_CMDSHOW=", 16) != 0 && std::strncmp(*e, "KODRANE_CMDLINE=", 16) != 0)
+      envp.push_back(*e);
   envp.push_back(const_cast<char*>(show.c_str()));
+  if (request.commandLine) envp.push_back(const_cast<char*>(line.c_str()));
   envp.push_back(nullptr);
   std::vector<int> fds;
   if (DIR* d = opendir("/proc/self/fd")) {
@@ -158,8 +249,14 @@ HINSTANCE RealLaunch(const ProcessRequest& request) {
     closedir(d);
   }
   int nullFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  int pipeFd[2];
-  if (pipe2(pipeFd, O_CLOEXEC) != 0) {
+  int errPipe[2], endPipe[2];
+  if (pipe2(errPipe, O_CLOEXEC) != 0) {
+    if (nullFd >= 0) close(nullFd);
+    return SE_ERR_OOM;
+  }
+  if (pipe2(endPipe, O_CLOEXEC) != 0) {
+    close(errPipe[0]);
+    close(errPipe[1]);
     if (nullFd >= 0) close(nullFd);
     return SE_ERR_OOM;
   }
@@ -173,23 +270,18 @@ HINSTANCE RealLaunch(const ProcessRequest& request) {
     sigprocmask(SIG_SETMASK, &all, nullptr);
     signal(SIGPIPE, SIG_DFL);
     signal(SIGCHLD, SIG_DFL);
-    if (nullFd >= 0) dup2(nullFd, 0);
     for (int fd : fds)
-      if (fd > 2 && fd != pipeFd[1]) close(fd);
-    int err = 0;
-    if (dir && chdir(dir) != 0) err = -1;
-    if (!err) {
-      execve(argv[0], argv.data(), envp.data());
-      err = errno;
-    }
-    ssize_t ignored = write(pipeFd[1], &err, sizeof err);
-    (void)ignored;
-    _exit(127);
+      if (fd > 2 && fd != nullFd) close(fd);
+    close(errPipe[0]);
+    close(endPipe[0]);
+    RunWatched(argv.data(), envp.data(), dir, nullFd, errPipe[1], endPipe[1]);
   }
-  close(pipeFd[1]);
+  close(errPipe[1]);
+  close(endPipe[1]);
   if (nullFd >= 0) close(nullFd);
   if (child < 0) {
-    close(pipeFd[0]);
+    close(errPipe[0]);
+    close(endPipe[0]);
     return SE_ERR_OOM;
   }
   int status;
@@ -197,10 +289,11 @@ HINSTANCE RealLaunch(const ProcessRequest& request) {
   }
   int err = 0;
   ssize_t got;
-  while ((got = read(pipeFd[0], &err, sizeof err)) < 0 && errno == EINTR) {
+  while ((got = read(errPipe[0], &err, sizeof err)) < 0 && errno == EINTR) {
   }
-  close(pipeFd[0]);
-  if (got <= 0) return 33;
+  close(errPipe[0]);
+  if (got <= 0) return Watch(endPipe[0]);
+  close(endPipe[0]);
   switch (err) {
     case -1: return SE_ERR_PNF;
     case ENOENT: return SE_ERR_FNF;
@@ -217,6 +310,13 @@ const char kWinFile[] =
     "#!/bin/sh\n"
     "# File Manager: the desktop's file manager, opened in the current directory.\n"
     "exec xdg-open \"$(pwd)\"\n";
+
+// The platform's own WINFILE.EXE needs the desktop's opener, which it could only miss once it runs
+// on its own: the shell looks for it before it starts it.
+bool IsOwnFileManager(const std::string& host) {
+  std::string bytes;
+  return ReadHostFile(host, &bytes) && bytes == kWinFile;
+}
 
 const char kDosPrompt[] =
     "[PIF]\r\n"
@@ -309,12 +409,16 @@ std::string FindProgram(const std::string& file, const std::string& dosDir) {
 
 HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& file, const std::string& params,
                        const std::string& dir, int showCmd) {
+  g_reason.clear();
   if (operation && !SameText(operation, "open")) return SE_ERR_NOASSOC;
   EnsureWindowsPrograms();
   std::string hostDir;
   if (!dir.empty()) {
     hostDir = DosToHost(dir);
-    if (!IsDir(hostDir)) return SE_ERR_PNF;
+    if (!IsDir(hostDir)) {
+      g_reason = ansi("Das Verzeichnis ") + dir + ansi(" gibt es nicht.");
+      return SE_ERR_PNF;
+    }
   }
   std::string host = FindProgram(file, dir);
   if (host.empty()) {
@@ -324,7 +428,13 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
     return SE_ERR_FNF;
   }
   switch (Classify(host)) {
-    case Kind::Host: return LaunchProcess({HostArgs(host, params), hostDir, showCmd});
+    case Kind::Host:
+      if (IsOwnFileManager(host) && HostOnPath("xdg-open").empty()) {
+        SetShellErrorReason(ansi("Es kann kein Dateimanager gestartet werden: Das Programm \"xdg-open\", das den "
+                                 "Dateimanager des Desktops öffnet, wurde nicht gefunden."));
+        return SE_ERR_NOASSOC;
+      }
+      return LaunchProcess({HostArgs(host, params), hostDir, showCmd, AnsiToUtf8(params)});
     case Kind::Batch: return StartDosBox(DosProgram::Batch, host, params, hostDir, showCmd);
     case Kind::DosProgram: return StartDosBox(DosProgram::Program, host, params, hostDir, showCmd);
     case Kind::Pif: return StartDosBox(DosProgram::Prompt, host, "", hostDir, showCmd);
@@ -338,6 +448,35 @@ HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& fi
 HINSTANCE LaunchProcess(const ProcessRequest& request) {
   return g_launcher ? g_launcher(request) : RealLaunch(request);
 }
+
+bool WaitForProgramEnd(HINSTANCE instance, int timeoutMs, ProgramEnd* end) {
+  auto found = Watched().find(instance);
+  if (found == Watched().end()) return false;
+  int fd = found->second;
+  std::string bytes;
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+    pollfd p{fd, POLLIN, 0};
+    int r = poll(&p, 1, std::max(left, 0));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;  // still running: it may be asked again
+    char buf[1024];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, std::size_t(n));
+  }
+  close(fd);
+  Watched().erase(found);
+  if (bytes.size() < sizeof(int)) return false;
+  std::memcpy(&end->exitCode, bytes.data(), sizeof(int));
+  end->errorOutput = Utf8ToAnsi(bytes.substr(sizeof(int)));
+  return true;
+}
+
+std::string ShellErrorReason() { return g_reason; }
+void SetShellErrorReason(const std::string& reason) { g_reason = reason; }
 
 void SetProcessLauncher(ProcessLauncher launcher) { g_launcher = std::move(launcher); }
 

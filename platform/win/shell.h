@@ -1,6 +1,7 @@
 #pragma once
 // ShellExecute: starting programs and documents the way the Windows shell does, on Linux.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,32 @@ enum : HINSTANCE {
 HINSTANCE ShellExecute(HWND parent, const char* operation, const std::string& file, const std::string& params,
                        const std::string& dir, int showCmd);
 
+// How a program started by ShellExecute ended: its exit code and the start of what it wrote to
+// its error output (Windows-1252).
+struct ProgramEnd {
+  int exitCode = 0;
+  std::string errorOutput;
+};
+// Waits up to timeoutMs for the program of a ShellExecute result to end, as a Windows program
+// waits on the instance it started; true with *end once it has ended, false while it still runs or
+// for an instance the platform does not know (an end is told once).
+bool WaitForProgramEnd(HINSTANCE instance, int timeoutMs, ProgramEnd* end);
+
+// Why the last ShellExecute failed where its code cannot say it (the DOS box is missing, a name
+// cannot be given to DOS, ...): a German text (Windows-1252); "" when it started or its code says
+// all. The platform's parts behind ShellExecute set it.
+std::string ShellErrorReason();
+void SetShellErrorReason(const std::string& reason);
+
 // What the platform asks the system to start: a host program with its arguments (UTF-8), its
-// working directory and the show command (given to the child as KODRANE_CMDSHOW).
+// working directory and the show command (given to the child as KODRANE_CMDSHOW). A program
+// started by ShellExecute also gets the parameter text whole as KODRANE_CMDLINE (UTF-8), the
+// command line a Windows program is given.
 struct ProcessRequest {
   std::vector<std::string> argv;
   std::string workDir;
   int showCmd = SW_SHOW;
+  std::optional<std::string> commandLine;
 };
 // Starts the process detached; returns a value above 32 when it runs, else an error code.
 using ProcessLauncher = std::function<HINSTANCE(const ProcessRequest& request)>;

@@ -1,5 +1,7 @@
 #include "platform/win/text.h"
 
+#include <cstring>
+
 #include "platform/win/codepage.h"
 
 namespace {
@@ -42,7 +44,36 @@ void AppendUtf8(std::string& out, char32_t u) {
   }
 }
 
+// True when every CR is followed by LF and every LF follows a CR.
+bool AllCrLf(const std::string& text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  std::size_t lf = 0, cr = 0;
+  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))); ++p) {
+    if (p == begin || p[-1] != '\r') return false;
+    ++lf;
+  }
+  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)))); ++p) ++cr;
+  return cr == lf;
+}
+
 }  // namespace
+
+std::string WithCrLf(std::string text) {
+  if (AllCrLf(text)) return text;
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out += "\r\n";
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string Utf8ToAnsi(const std::string& utf8) {
   std::string out;

@@ -17,18 +17,22 @@ std::string Utf16ToAnsi(const std::u16string& text);
 std::string AnsiToOem(const std::string& text);
 std::string OemToAnsi(const std::string& text);
 
+// The text with every line break as CR LF: a CR LF, a lone CR and a lone LF each become CR LF.
+std::string WithCrLf(std::string text);
+
 constexpr std::size_t kMaxText = 255;
+// The text cut at limit characters, as a field or a short string of that length stores it.
 std::string Cut(const std::string& s, std::size_t limit = kMaxText);
 // Joins the parts and cuts the result at 255 characters, as a short string would.
 std::string Concat(std::initializer_list<std::string> parts);
 
-// Case over the 1252 letters (ä/Ä, š/Š, ÿ/Ÿ ...); ß and µ have no upper-case form.
 // Without the characters up to and including the blank (control characters too) at the start, at
 // the end, or at both ends.
 std::string TrimWhiteLeft(const std::string& s);
 std::string TrimWhiteRight(const std::string& s);
 std::string TrimWhite(const std::string& s);
 
+// Case over the 1252 letters (ä/Ä, š/Š, ÿ/Ÿ ...); ß and µ have no upper-case form.
 char AnsiUpperChar(char c);
 char AnsiLowerChar(char c);
 std::string AnsiUpperCase(const std::string& s);

@@ -23,7 +23,6 @@ struct TRect {
 };
 
 // A window, as its handle reaches it: messages sent or posted to the handle go to its procedure.
-// The class library's windowed controls are the windows.
 class WindowObject {
  public:
   virtual LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) = 0;
@@ -91,6 +90,3 @@ int MulDiv(int a, int b, int c);
 
 // Windows version as Windows 3.1 reports it: 3.10 (low byte major, high byte minor).
 DWORD GetVersion();
-
-// Messages of the class library's own.
-enum : UINT { CM_BASE = 0xB000, CM_DIALOGKEY = CM_BASE + 5, CM_WANTSPECIALKEY = CM_BASE + 6 };

@@ -47,6 +47,9 @@ class HelpWindow : public QMainWindow {
   // "file"; nothing keeps the topic); returns the id of the topic shown afterwards.
   QString Execute(const QStringList& args);
 
+  // Shows the window above the others, and its open dialogs above it: without a window manager
+  // nothing else keeps a dialog above the window that opened it.
+  void BringUp();
   bool OpenFile(const QString& hostPath);
   void ShowTopic(int index);
   void ShowContents();
@@ -55,6 +58,8 @@ class HelpWindow : public QMainWindow {
   void ShowKeyword(const QString& keyword);
   void ShowHelpOnHelp();
   void OpenSearch(const QString& partial);
+  // "Öffnen" of the Datei menu: picks a help file and shows its contents.
+  void OpenFileClick();
   void Back();
   void Browse(int step);
 

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,39 +23,31 @@
 
 namespace {
 
-// A request: the number of arguments, then the arguments, each field ended by '\0'.
-bool ParseRequest(const QByteArray& data, QStringList* args) {
-  QList<QByteArray> fields = data.split('\0');
-  if (fields.size() < 2) return false;
-  bool ok = false;
-  int count = fields[0].toInt(&ok);
-  if (!ok || fields.size() < count + 2) return false;
-  args->clear();
-  for (int i = 1; i <= count; ++i) *args << QString::fromUtf8(fields[i]);
-  return true;
-}
-
 void Serve(QLocalServer* server, HelpWindow* window) {
   QObject::connect(server, &QLocalServer::newConnection, server, [server, window] {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
-      auto* buffer = new QByteArray;
+      auto* buffer = new std::string;
       QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket, buffer] {
         delete buffer;
         socket->deleteLater();
       });
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer, window] {
-        buffer->append(socket->readAll());
-        QStringList args;
-        if (!ParseRequest(*buffer, &args)) return;
+        QByteArray got = socket->readAll();
+        buffer->append(got.constData(), std::size_t(got.size()));
+        std::vector<std::string> request;
+        HelpRequestState state = ParseHelpRequest(*buffer, &request);
+        if (state == HelpRequestState::Incomplete) return;
         buffer->clear();
+        if (state == HelpRequestState::Malformed) {
+          // Refused: the connection ends without an answer, and the viewer goes on serving.
+          socket->disconnectFromServer();
+          return;
+        }
+        QStringList args;
+        for (const std::string& a : request) args << QString::fromStdString(a);
         bool quit = args == QStringList{QStringLiteral("--quit")};
         QString shown = window->Execute(args);
-        if (!quit) {
-          if (window->isMinimized()) window->showNormal();
-          window->show();
-          window->raise();
-          window->activateWindow();
-        }
+        if (!quit) window->BringUp();
         socket->write(shown.toUtf8() + '\n');
         socket->flush();
         socket->disconnectFromServer();
@@ -79,15 +73,26 @@ void ShowAsAsked(HelpWindow* window) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt's own texts, such as the text's context menu and the file dialog's columns, in German.
+  QTranslator qtGerman;
+  if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtGerman);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QPalette pal = QApplication::style()->standardPalette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   pal.setColor(QPalette::Button, QColor(192, 192, 192));
   pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
   QApplication::setPalette(pal);
-  QStringList args = app.arguments().mid(1);
+  // Started by the shell, the viewer reads its command line whole, as a Windows program does, so
+  // that a file name keeps its blanks and quotes.
   std::vector<std::string> request;
-  for (const QString& a : args) request.push_back(a.toStdString());
+  if (const char* line = std::getenv("KODRANE_CMDLINE")) {
+    request = ParseWinHelpCommandLine(line);
+  } else {
+    for (const QString& a : app.arguments().mid(1)) request.push_back(a.toStdString());
+  }
+  QStringList args;
+  for (const std::string& a : request) args << QString::fromStdString(a);
 
   // Start-ups one after the other, so that two quick calls never make two viewers.
   EnsureWindowsInstallation();

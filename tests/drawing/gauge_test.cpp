@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/gauge.h"
-#include "tests/drawing/drawing.h"
+#include "tests/support/drawing.h"
 #include "tests/support/gui.h"
 
 using drawing::Fill;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/gradient.h"
-#include "tests/drawing/drawing.h"
+#include "tests/support/drawing.h"
 
 using drawing::Fill;
 using drawing::kMarker;

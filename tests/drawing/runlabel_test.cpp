@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/controls/runlabel.h"
-#include "tests/drawing/drawing.h"
+#include "tests/support/drawing.h"
 #include "tests/support/gui.h"
 
 using drawing::Fill;

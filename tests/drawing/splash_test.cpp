@@ -9,7 +9,7 @@
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
 #include "platform/win/clock.h"
-#include "tests/drawing/drawing.h"
+#include "tests/support/drawing.h"
 #include "tests/support/gui.h"
 
 void Register_quinvel_resources();

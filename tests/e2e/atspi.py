@@ -59,4 +59,5 @@ def main():
                 print(a.name)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -2,10 +2,13 @@
 // the fixed inserts, on the real main window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <string>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
+#include "platform/qt/qt_peer.h"
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/profile.h"
@@ -211,6 +214,30 @@ TEST_F(Editing, TheContextMenuOffersUndoExactlyWhenTheEditorCanUndo) {
   gui::Pump();
   EXPECT_EQ(memo()->GetText(), "");
   EXPECT_TRUE(Form1->back->Enabled());
+}
+
+// The desktop's programs see LF line ends; what they copy comes in with CR LF, whichever ends it
+// had, and a round trip keeps every line break.
+TEST_F(Editing, ClipboardSpeaksTheDesktopsLineEnds) {
+  SetTextAndCaret("eins\r\nzwei\r\n\r\ndrei", 0);
+  memo()->SetSelLength(int(memo()->GetText().size()));
+  Choose(Form1->Kopieren1);
+  EXPECT_EQ(FromQ(QApplication::clipboard()->text()), "eins\nzwei\n\ndrei");
+  Choose(Form1->Einfgen1);
+  EXPECT_EQ(memo()->GetText(), "eins\r\nzwei\r\n\r\ndrei");
+  struct Case {
+    const char* desktop;
+    const char* pasted;
+  } cases[] = {
+      {"a\nb\n", "a\r\nb\r\n"}, {"a\r\nb", "a\r\nb"}, {"a\n\nb", "a\r\n\r\nb"}, {"\nmixed\r\nends", "\r\nmixed\r\nends"}};
+  for (const Case& c : cases) {
+    memo()->SetText("");
+    QApplication::clipboard()->setText(QString::fromLatin1(c.desktop));
+    EXPECT_EQ(Clipboard()->AsText(), c.pasted) << c.desktop;
+    gui::Focus(memo());
+    Key('V', ssCtrl);
+    EXPECT_EQ(memo()->GetText(), c.pasted) << c.desktop;
+  }
 }
 
 TEST_F(Editing, ClipboardCommandsFromMenusShortcutsAndToolBar) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,19 @@ TEST_F(Find, TheDialogStartsWithTheSelectionWhichAfterASearchIsTheMatch) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(DialogText(d), QString());
   EXPECT_FALSE(ButtonOf(d, QStringLiteral("&Weitersuchen"))->isEnabled());
+  d->hide();
+}
+
+// The search honours no option, so the dialog offers none: only the text and its two buttons.
+TEST_F(Find, TheDialogOffersNoOptionTheSearchIgnores) {
+  QDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  QStringList shown;
+  for (QWidget* w : d->findChildren<QWidget*>())
+    if (w->isVisibleTo(d) && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)))
+      shown << (qobject_cast<QGroupBox*>(w) ? qobject_cast<QGroupBox*>(w)->title() : qobject_cast<QAbstractButton*>(w)->text());
+  shown.sort();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("&Weitersuchen"), QStringLiteral("Abbrechen")}));
   d->hide();
 }
 

@@ -1,5 +1,8 @@
 // The often-used directories: loaded from quinvel.ini at start-up into the wizard's twelve path
 // lists, edited in the real dialog, stored by OK alone.
+#include <utime.h>
+
+#include <ctime>
 #include <functional>
 
 #include "editor/main_form.h"
@@ -223,3 +226,29 @@ TEST_F(DirDialog, AWriteThatFailsIsShownAndTheDialogClosesAllTheSame) {
   EXPECT_EQ(Lists(), "A");  // the lists keep their old entries
 }
 }  // namespace
+
+// Filling the lists costs the same for each entry however many there are: 32767 stored directories
+// (the most Count can hold) reach the dialog and the twelve lists in about a second of
+// processor time; a list rebuilt at every addition takes minutes. Processor time, not the clock on
+// the wall, so that other programs on a busy machine do not count.
+TEST_F(DirDialog, LongestStoredListStartsWithoutDelay) {
+  const int n = 32767;
+  std::string ini = "[OftenUsedDirs]\r\nCount=" + std::to_string(n) + "\r\n";
+  std::string shown;
+  for (int k = 1; k <= n; ++k) {
+    ini += "Item" + std::to_string(k) + "=C:\\DIR" + std::to_string(k) + "\r\n";
+    shown += (k > 1 ? "|C:\\DIR" : "C:\\DIR") + std::to_string(k);
+  }
+  gui::UseTestProgramDir();
+  gui::WriteFile(IniPath(), "[Main]\r\nShowTips=0\r\n" + ini);
+  utimbuf stored{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+  utime(IniPath().c_str(), &stored);
+  CreateQuinvelWindows();
+  std::clock_t start = std::clock();
+  DirDlg->FormCreate(DirDlg);
+  double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 5.0);
+  ASSERT_EQ(DirDlg->oftendir->Items().Count(), n);
+  EXPECT_EQ(DirDlg->oftendir->Items()[n - 1], "C:\\DIR32767");
+  for (TComboBox* field : {Form6->dirpath, Form6->rendest}) EXPECT_TRUE(gui::NativeItems(field) == shown) << field->Name();
+}

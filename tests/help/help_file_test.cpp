@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -104,19 +105,36 @@ TEST_F(HelpFileTest, TheWordsUsersSearchForAreKeywords) {
   }
 }
 
+const std::regex kNewSpelling("\\b(dass|muss|musst|lässt|passt|Schluss|bisschen|Prozess|gewusst|wusste)\\b",
+                              std::regex::icase);
+
 TEST(HelpSpelling, HelpAndCommandReferenceKeepTheOldSpellingAndOneFormOfEachWord) {
   std::string help = gui::ReadFile(SourceFile("morva.hlp"));
   std::string reference = AnsiToUtf8(gui::ReadFile(SourceFile("befehl.Dat")));
   ASSERT_FALSE(help.empty());
   ASSERT_FALSE(reference.empty());
-  std::regex newSpelling("\\b(dass|muss|musst|lässt|passt|Schluss|bisschen|Prozess|gewusst|wusste)\\b",
-                         std::regex::icase);
   std::regex otherForm("Batchdatei|Dateinformation");
   for (const auto& [name, text] : {std::pair<std::string, std::string>{"morva.hlp", help}, {"befehl.Dat", reference}}) {
     std::smatch m;
-    EXPECT_FALSE(std::regex_search(text, m, newSpelling)) << name << ": " << m.str();
+    EXPECT_FALSE(std::regex_search(text, m, kNewSpelling)) << name << ": " << m.str();
     EXPECT_FALSE(std::regex_search(text, m, otherForm)) << name << ": " << m.str();
   }
+}
+
+TEST(HelpSpelling, TheProgramsMessagesKeepTheOldSpellingToo) {
+  const char* src = getenv("KODRANE_SOURCE_DIR");
+  std::filesystem::path root(src ? src : ".");
+  int files = 0;
+  for (const char* dir : {"editor", "wizards", "setup", "shared", "platform", "tools/comcom"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
+      std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".h" && ext != ".c") continue;
+      ++files;
+      std::string text = gui::ReadFile(entry.path().string());
+      std::smatch m;
+      EXPECT_FALSE(std::regex_search(text, m, kNewSpelling)) << entry.path() << ": " << m.str();
+    }
+  EXPECT_GT(files, 100);
 }
 
 // The editor's windows, with the page each one's help lives on.

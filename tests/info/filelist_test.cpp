@@ -272,6 +272,31 @@ TEST_F(ColumnDrawing, PlainSizesAnEmptyZeroAndTheZeroDateForAStampBefore1980) {
   EXPECT_EQ(Difference(shown, expected), "");
 }
 
+// DOS dates run from 1980 to 2107; a file dated outside them has no DOS time stamp and shows the
+// zero date, never a year wrapped into the range.
+TEST_F(ColumnDrawing, StampsOutsideTheDosDatesShowTheZeroDate) {
+  struct Case {
+    int year, month, day, hour, minute, second;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {1979, 12, 31, 23, 59, 58, "30.12.99", "00:00:00"}, {1980, 1, 1, 0, 0, 0, "01.01.80", "00:00:00"},
+      {2107, 12, 31, 23, 59, 58, "31.12.07", "23:59:58"}, {2108, 1, 1, 0, 0, 0, "30.12.99", "00:00:00"},
+      {2150, 6, 1, 12, 0, 0, "30.12.99", "00:00:00"},
+  };
+  Folder f("late");
+  std::string host = f.Put("late.bat", 1);
+  box.SetDirectory(f.dos);
+  box.SetShowSize(false);
+  int name = Width("XXXXXXXX.XXX"), date = Width(DateToStr(Date())), time = Width(TimeToStr(Time()));
+  for (const Case& c : cases) {
+    SetModified(host, c.year, c.month, c.day, c.hour, c.minute, c.second);
+    Draw(0);
+    Expect(0, "late.bat", "", c.date, c.time, -1, name + date + 5, name + date + time + 10);
+    EXPECT_EQ(Difference(shown, expected), "") << c.year;
+  }
+}
+
 TEST_F(ColumnDrawing, DirectoriesAndNamesNotFoundUnderDirectoryShowOnlyTheirText) {
   Folder f("dirs"), other("other");
   mkdir((f.host + "/temp").c_str(), 0755);

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QTimer>
+
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
 #include "platform/vcl/forms.h"
+#include "platform/win/dosbox.h"
 #include "platform/win/drives.h"
 #include "platform/win/help.h"
 #include "platform/win/profile.h"
@@ -74,6 +77,44 @@ class Commands : public ::testing::Test {
   std::string prog, record, box;
 };
 
+// A KODRANE_ROOT that cannot be made (a file stands where a folder should be): one clear message
+// naming the folder, then the editor works from its program folder, reached as Z:.
+TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
+  std::string blocker = gui::TestDir() + "/eine-datei";
+  gui::WriteFile(blocker, "x");
+  setenv("KODRANE_ROOT", (blocker + "/kodrane").c_str(), 1);
+  gui::UseTestProgramDirWithoutTips();
+  std::string prog = gui::ProgramDirHost();
+  const char* medium = getenv("KODRANE_MEDIUM_DIR");
+  ASSERT_NE(medium, nullptr);
+  gui::WriteFile(prog + "/befehl.Dat", gui::ReadFile(std::string(medium) + "/befehl.Dat"));
+  EXPECT_EQ(MissingWindowsFolder(), blocker + "/kodrane");
+  int before = gui::ModalsSeen();
+  Box seen;
+  NoteBox(&seen);
+  QTimer* watchdog = gui::NewModalWatchdog();
+  CreateQuinvelWindows();
+  Form1->Show();
+  gui::Pump(200);
+  EXPECT_EQ(seen.title, "Fehler");
+  EXPECT_EQ(seen.text.substr(0, 12 + blocker.size() + 9), ansi("Der Ordner \"") + blocker + "/kodrane\"");
+  EXPECT_EQ(ProgramDir, HostToDos(prog) + "\\");
+  EXPECT_EQ(ProgramDir.substr(0, 3), "Z:\\");
+  // The settings file beside the program is written as ever.
+  WritePrivateProfileString("Main", "Probe", "1", (ProgramDir + "quinvel.ini").c_str());
+  EXPECT_NE(gui::ReadFile(prog + "/quinvel.ini").find("Probe=1"), std::string::npos);
+  EXPECT_EQ(gui::ModalsSeen() - before, 1);
+  // What needs the Windows directory says so.
+  Box help;
+  NoteBox(&help);
+  launch::Choose(Form1->Hilfe2);
+  gui::Pump(50);
+  EXPECT_EQ(help.text, ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)\r\n\r\n"
+                            "Das Verzeichnis C:\\WINDOWS gibt es nicht."));
+  delete watchdog;
+  setenv("KODRANE_ROOT", (gui::TestDir() + "/root").c_str(), 1);
+}
+
 TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
   Form1->memo1->SetText("@echo off\r\necho %1 %2");
   bool saved = SavedFlag;
@@ -85,8 +126,8 @@ TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
   EXPECT_EQ(title, ansi("Wollen Sie Paramter übergeben"));
   ASSERT_TRUE(launch::WaitForFile(record));
   std::vector<std::string> seen = launch::ReadLines(record);
-  // The DOS box runs in the program directory and gets the parameters whole, as DOS will split them.
-  EXPECT_EQ(seen[0], Real(prog));
+  // The DOS box starts in its folder of links and gets the parameters whole, as DOS will split them.
+  EXPECT_EQ(seen[0], Real(DosBoxFolder()));
   EXPECT_TRUE(Contains(seen, "call ~tmp.bat " + params)) << gui::ReadFile(record);
   EXPECT_EQ(seen.back(), "exit");
   EXPECT_EQ(gui::ReadFile(prog + "/~tmp.bat"), "@echo off\r\necho %1 %2\r\n");
@@ -112,14 +153,23 @@ TEST_F(Commands, CancelInTheParameterBoxWritesAndStartsNothing) {
   EXPECT_EQ(gui::ReadFile(prog + "/~tmp.bat"), "echo hallo\r\n");
 }
 
-TEST_F(Commands, RunFailuresShowTheirTexts) {
+// Without the DOS box, F2 and "MS-DOS starten" say what is missing, not that their file is.
+TEST_F(Commands, WithoutTheDosBoxRunAndMsDosSayItIsMissing) {
   WriteProfileString("DOSBox", "Command", "/no/dosbox");
+  std::string missing = ansi("Die DOS-Box fehlt: Das Programm \"/no/dosbox\" wurde nicht gefunden.");
   Box seen;
   RunWith("a", true, nullptr, &seen);
   gui::Pump(50);
   EXPECT_EQ(seen.title, "Information");
-  EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "~tmp.bat");
+  std::string failed = ansi("Fehler beim Ausführen von ") + ProgramDir + "~tmp.bat\r\n\r\n";
+  EXPECT_EQ(seen.text.substr(0, failed.size() + missing.size()), failed + missing);
   EXPECT_TRUE(Exists(prog + "/~tmp.bat"));
+  seen = Box();
+  NoteBox(&seen);
+  launch::Choose(Form1->Dos1);
+  gui::Pump(50);
+  EXPECT_EQ(seen.title, "Fehler");
+  EXPECT_EQ(seen.text.substr(0, missing.size()), missing);
 }
 
 TEST_F(Commands, AnUnwritableTemporaryFileStopsTheRunBeforeAnyStart) {
@@ -137,7 +187,7 @@ TEST_F(Commands, TheComCommandStartsComComAndNamesTmpCom) {
   std::string comRecord = gui::TestDir() + "/com-record.txt";
   launch::WriteScript(prog + "/Com.Com",
                       "{ pwd; printf '%s\\n' \"$@\"; } > '" + comRecord + ".part' && mv '" + comRecord + ".part' '" +
-                          comRecord + "'\n");
+                          comRecord + "' && echo stub > ~TMP.COM\n");
   Form1->SetDocName("brief.bat");
   Form1->memo1->SetText("echo com");
   Box seen;
@@ -170,6 +220,29 @@ TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
   EXPECT_EQ(com.substr(com.size() - text.size() - 2, 2), (std::string{char(text.size()), '\0'}));
 }
 
+// A refusal of Com.Com is shown with its reason, and the ~TMP.COM of an earlier run is gone, so
+// it cannot pass for the new one.
+TEST_F(Commands, TheComCommandReportsARefusalAndLeavesNoOldTmpCom) {
+  const char* medium = getenv("KODRANE_MEDIUM_DIR");
+  ASSERT_NE(medium, nullptr);
+  gui::WriteFile(prog + "/Com.Com", gui::ReadFile(std::string(medium) + "/Com.Com"));
+  chmod((prog + "/Com.Com").c_str(), 0755);
+  gui::WriteFile(prog + "/~tmp.com", "alt");
+  std::string line = "echo " + std::string(90, 'x') + "\r\n";
+  std::string text;
+  while (text.size() < 70000) text += line;
+  Form1->memo1->SetText(text);
+  Box seen;
+  NoteBox(&seen);
+  launch::Choose(Form1->com2);
+  gui::Pump(50);
+  EXPECT_EQ(seen.title, "Information");
+  EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "com.com\r\n\r\n" +
+                           ansi("~tmp.bat ist zu groß für eine COM-Datei."));
+  EXPECT_FALSE(Exists(prog + "/~tmp.com"));
+  EXPECT_FALSE(Exists(prog + "/~TMP.COM"));
+}
+
 TEST_F(Commands, WithoutComComTheComCommandFails) {
   Box seen;
   NoteBox(&seen);
@@ -179,7 +252,38 @@ TEST_F(Commands, WithoutComComTheComCommandFails) {
   EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "com.com");
 }
 
+// PATH holds only a folder of the test's own, with the desktop's opener or without it.
+class DesktopPath {
+ public:
+  explicit DesktopPath(bool withOpener) {
+    const char* path = getenv("PATH");
+    saved_ = path ? path : "";
+    std::string bin = gui::TestDir() + (withOpener ? "/bin-opener" : "/bin-empty");
+    mkdir(bin.c_str(), 0755);
+    if (withOpener) launch::WriteScript(bin + "/xdg-open", "exit 0\n");
+    setenv("PATH", bin.c_str(), 1);
+  }
+  ~DesktopPath() { setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+TEST_F(Commands, WithoutTheDesktopsOpenerTheFileManagerSaysSo) {
+  DesktopPath path(false);
+  launch::RecordingLauncher rec;
+  Box seen;
+  NoteBox(&seen);
+  launch::Choose(Form1->manager1);
+  gui::Pump(50);
+  EXPECT_TRUE(rec.calls.empty());
+  EXPECT_EQ(seen.title, "Fehler");
+  EXPECT_EQ(seen.text, ansi("Es kann kein Dateimanager gestartet werden: Das Programm \"xdg-open\", das den "
+                            "Dateimanager des Desktops öffnet, wurde nicht gefunden."));
+}
+
 TEST_F(Commands, FileManagerAndMsDosStartTheWindowsProgramsWithoutSettings) {
+  DesktopPath path(true);
   launch::RecordingLauncher rec;
   gui::Click(Form1->filemanager);
   launch::Choose(Form1->Dos1);

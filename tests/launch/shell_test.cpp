@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <map>
+
 #include "platform/win/dosbox.h"
 #include "platform/win/drives.h"
 #include "platform/win/profile.h"
 #include "platform/win/shell.h"
+#include "platform/win/text.h"
 #include "tests/launch/launch_support.h"
 #include "tests/support/gui.h"
 
@@ -140,14 +144,21 @@ TEST_F(Shell, TheDosBoxMountsTheDrivesAndEntersTheWorkingDirectory) {
   std::string quinvel = DosToHost("C:\\QUINVEL");
   mkdir(quinvel.c_str(), 0755);
   gui::WriteFile(quinvel + "/RUN.BAT", "");
-  std::vector<std::string> args = DosBoxArguments(DosProgram::Batch, quinvel + "/RUN.BAT", "a b", quinvel);
+  DosBoxStart start = DosBoxArguments(DosProgram::Batch, quinvel + "/RUN.BAT", "a b", quinvel);
+  const std::vector<std::string>& args = start.args;
+  EXPECT_EQ(start.refusal, "");
   EXPECT_EQ(args[0], "-conf");
   EXPECT_EQ(args[1], DosToHost("C:\\WINDOWS\\DOSBOX.CONF"));
   EXPECT_EQ(access(args[1].c_str(), R_OK), 0);
-  EXPECT_EQ(launch::BoxCommand(args, "mount C "), "mount C \"" + Real(DosToHost("C:\\")) + "\"");
+  // Drives are mounted through links of the box folder, never by their host names.
+  EXPECT_EQ(launch::BoxCommand(args, "mount C "), "mount C drive-c");
   // DOSBox keeps Z: for itself: the host root appears as Y:.
-  EXPECT_EQ(launch::BoxCommand(args, "mount Y "), "mount Y \"/\"");
+  EXPECT_EQ(launch::BoxCommand(args, "mount Y "), "mount Y drive-z");
   EXPECT_EQ(launch::BoxCommand(args, "mount Z"), "");
+  using Link = std::pair<std::string, std::string>;
+  EXPECT_NE(std::find(start.links.begin(), start.links.end(), Link("drive-c", Real(DosToHost("C:\\")))),
+            start.links.end());
+  EXPECT_NE(std::find(start.links.begin(), start.links.end(), Link("drive-z", "/")), start.links.end());
   EXPECT_EQ(launch::BoxCommand(args, "C:"), "C:");
   EXPECT_EQ(launch::BoxCommand(args, "cd "), "cd \\QUINVEL");
   EXPECT_EQ(launch::BoxCommand(args, "call "), "call RUN.BAT a b");
@@ -155,11 +166,41 @@ TEST_F(Shell, TheDosBoxMountsTheDrivesAndEntersTheWorkingDirectory) {
   // A folder with names DOS cannot show (the test folder's) becomes a drive of its own; the
   // program from another folder is called by its DOSBox path.
   std::string longDir = Dir("long folder name");
-  args = DosBoxArguments(DosProgram::Batch, quinvel + "/RUN.BAT", "x\r\ny", longDir);
-  EXPECT_EQ(launch::BoxCommand(args, "mount X "), "mount X \"" + Real(longDir) + "\"");
-  EXPECT_EQ(launch::BoxCommand(args, "X:"), "X:");
-  // Parameters stay on their one command line.
-  EXPECT_EQ(launch::BoxCommand(args, "call "), "call C:\\QUINVEL\\RUN.BAT x  y");
+  start = DosBoxArguments(DosProgram::Batch, quinvel + "/RUN.BAT", "x\r\ny 50%", longDir);
+  std::string mountX = launch::BoxCommand(start.args, "mount X ");
+  ASSERT_EQ(mountX.compare(0, 12, "mount X dir-"), 0) << mountX;
+  EXPECT_EQ(start.links.back(), Link(mountX.substr(8), Real(longDir)));
+  EXPECT_EQ(launch::BoxCommand(start.args, "X:"), "X:");
+  // Parameters stay on their one command line, and a typed % stays a %.
+  EXPECT_EQ(launch::BoxCommand(start.args, "call "), "call C:\\QUINVEL\\RUN.BAT x  y 50%%");
+}
+
+// Whatever a folder is called, no part of its name reaches a DOS command: each folder that is not
+// a path of plain DOS names is mounted through a link of a made-up name.
+TEST(DosBoxPlan, NoFolderNameEverReachesACommand) {
+  const char* names[] = {"zeile\necho pwned", "sag \"ja\"", "zwei  blanks", "M\xc3\xbcller", "50%PATH%", "a,b;c=d",
+                         "[klammer]", "x&y|z>w", "LANGERNAME"};
+  std::map<char, std::string> drives{{'C', "/c"}, {'Z', "/"}};
+  for (const char* name : names) {
+    std::string dir = std::string("/c/") + name;
+    for (DosProgram kind : {DosProgram::Batch, DosProgram::Program, DosProgram::Prompt}) {
+      std::string program = kind == DosProgram::Prompt ? "" : dir + (kind == DosProgram::Batch ? "/~tmp.bat" : "/~TMP.COM");
+      DosBoxStart start = PlanDosBox(kind, drives, "/conf", program, "", dir);
+      EXPECT_EQ(start.refusal, "") << name;
+      for (std::size_t i = 2; i < start.args.size(); ++i) {
+        EXPECT_EQ(start.args[i].find(name), std::string::npos) << start.args[i];
+        EXPECT_EQ(start.args[i].find('\n'), std::string::npos) << start.args[i];
+      }
+      EXPECT_EQ(start.links.back().second, dir) << name;
+      EXPECT_EQ(launch::BoxCommand(start.args, "X:"), "X:") << name;
+    }
+  }
+  // A plain folder is entered by its DOS path; a program whose own name DOS cannot take is refused.
+  DosBoxStart start = PlanDosBox(DosProgram::Batch, drives, "/conf", "/c/TOOLS/RUN.BAT", "", "/c/TOOLS");
+  EXPECT_EQ(launch::BoxCommand(start.args, "cd "), "cd \\TOOLS");
+  start = PlanDosBox(DosProgram::Batch, drives, "/conf", "/c/TOOLS/mein\nstart.bat", "", "/c/TOOLS");
+  EXPECT_EQ(start.refusal, ansi("Der Name \"mein\nstart.bat\" läßt sich unter MS-DOS nicht ausdrücken."));
+  EXPECT_TRUE(start.args.empty());
 }
 
 TEST_F(Shell, DocumentsOpenByTheirAssociationOrTheDesktop) {
@@ -196,7 +237,10 @@ TEST_F(Shell, TheWindowsDirectoryHoldsItsProgramsOnFirstUse) {
   ASSERT_NE(FindHelpViewer(), "");
   EXPECT_EQ(Real(win + "/WINHELP.EXE"), FindHelpViewer());
 
-  // The defaults of the file manager and MS-DOS commands therefore start.
+  // The defaults of the file manager (with the desktop's opener) and MS-DOS commands therefore start.
+  std::string bin = Dir("bin");
+  launch::WriteScript(bin + "/xdg-open", "exit 0\n");
+  setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
   launch::UseRecordingDosBox(gui::TestDir() + "/unused");
   launch::RecordingLauncher rec;
   EXPECT_GT(ShellExecute(nullptr, nullptr, "C:\\WINDOWS\\winfile.exe", "", "", SW_SHOW), 32u);
@@ -217,8 +261,8 @@ TEST_F(Shell, TheRealLauncherStartsDetachedInTheWorkingDirectory) {
   EXPECT_EQ(gui::ReadFile(out), Real(work) + "|a b|$(touch${IFS}" + pwned + ")|3\n");
   EXPECT_NE(access(pwned.c_str(), F_OK), 0);
 
-  EXPECT_EQ(LaunchProcess({{work + "/tool"}, work + "/nodir", SW_SHOW}), SE_ERR_PNF);
-  EXPECT_EQ(LaunchProcess({{work + "/missing"}, "", SW_SHOW}), SE_ERR_FNF);
+  EXPECT_EQ(LaunchProcess({{work + "/tool"}, work + "/nodir", SW_SHOW, std::nullopt}), SE_ERR_PNF);
+  EXPECT_EQ(LaunchProcess({{work + "/missing"}, "", SW_SHOW, std::nullopt}), SE_ERR_FNF);
 }
 
 }  // namespace

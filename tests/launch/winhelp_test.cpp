@@ -1,14 +1,25 @@
 // The help viewer: its file format, morva.hlp, the window with its topics, buttons and search
 // dialog, and WinHelp starting and reusing the built viewer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
@@ -29,6 +40,40 @@ std::string MorvaHlp() {
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Sends bytes to the running viewer as they are, ends the sending side and collects what comes
+// back until the viewer closes the connection. False when it does not close within ms.
+bool SendRaw(const std::string& bytes, std::string* answer, int ms = 5000) {
+  std::string path = HelpViewerSocket();
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  shutdown(fd, SHUT_WR);
+  answer->clear();
+  bool closed = false;
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!closed && std::chrono::steady_clock::now() < end) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buf[256];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) closed = true;
+    else answer->append(buf, std::size_t(n));
+  }
+  close(fd);
+  return closed;
+}
 
 struct ContextTopic {
   long context;
@@ -108,6 +153,27 @@ TEST(HelpFormat, RefusesFaultsAndSaysWhere) {
     EXPECT_FALSE(ParseHelpFile(c.text, &file, &error)) << c.text;
     EXPECT_EQ(error, c.error);
   }
+}
+
+// A named pipe or a folder is no help file: refused at once, never waited on.
+TEST(HelpFormat, RefusesWhatIsNoOrdinaryFile) {
+  std::string pipe = gui::TestDir() + "/hilfe.hlp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Should the pipe be opened, a writer arriving later ends the wait, so the test does not hang.
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+  });
+  for (const std::string& path : {pipe, gui::TestDir()}) {
+    HelpFile file;
+    std::string error;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(LoadHelpFile(path, &file, &error)) << path;
+    EXPECT_EQ(error, "Die Datei ist keine gewöhnliche Datei.") << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+  }
+  writer.join();
 }
 
 class Viewer : public ::testing::Test {
@@ -202,12 +268,83 @@ TEST_F(Viewer, KeywordsAndThePartialKeySearchDialog) {
   EXPECT_FALSE(search->isVisible());
 }
 
+// Each Alt key of the search dialog reaches its own control: two controls on one letter would
+// only pass the focus between them.
+TEST_F(Viewer, TheSearchDialogsAltKeysReachTheirControls) {
+  Shown({"-k", "", file});
+  SearchDialog* search = window.Search();
+  search->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(search));
+  QTest::keyClicks(search->word, "zeilenu");
+  QTest::keyClick(search, Qt::Key_T, Qt::AltModifier);
+  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }, 1000));
+  QTest::keyClick(search, Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(search->word->hasFocus());
+  QTest::keyClick(search, Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(search->found->hasFocus());
+  QTest::keyClick(search, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }, 1000));
+  EXPECT_EQ(window.TopicId(), "einstellungen");
+}
+
+// "Öffnen" speaks German and opens the chosen file, also from a folder with blanks and umlauts.
+TEST_F(Viewer, TheOpenDialogIsGermanAndOpensTheChosenFile) {
+  std::string dir = gui::TestDir() + "/Hilfe für mich";
+  mkdir(dir.c_str(), 0755);
+  gui::WriteFile(dir + "/eigene hilfe.hlp", ".contents a\n.topic a\n.title Eigene Hilfe\nText\n");
+  Shown({file});
+  QStringList labels;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                       QFileDialog::Accept, QFileDialog::Reject})
+      labels << dialog->labelText(label);
+    dialog->selectFile(Q(dir + "/eigene hilfe.hlp"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  window.OpenFileClick();
+  EXPECT_EQ(labels.join('|').toStdString(), "Suchen in:|Datei&name:|Dateityp:|Ö&ffnen|Abbrechen");
+  EXPECT_EQ(window.Heading(), "Eigene Hilfe");
+}
+
 TEST_F(Viewer, ReportsAMissingContextOrFile) {
   EXPECT_EQ(Shown({"-n", "99", file}), "inhalt");
   EXPECT_EQ(OpenBoxText(), "Das Hilfethema existiert nicht.");
   TearDown();
   EXPECT_EQ(Shown({"-n", "1", "/nirgends/hilfe.hlp"}), "");
   EXPECT_EQ(OpenBoxText(), "Die Hilfedatei HILFE.HLP wurde nicht gefunden.");
+}
+
+TEST(HelpRequests, ReadWhatTheSenderBuildsAndWaitForTheRest) {
+  std::vector<std::string> args;
+  std::vector<std::string> sent{"-k", "zwei  Worte \"x\"", "C:\\A  B\\morva.hlp"};
+  ASSERT_EQ(ParseHelpRequest(HelpRequest(sent), &args), HelpRequestState::Complete);
+  EXPECT_EQ(args, sent);
+  ASSERT_EQ(ParseHelpRequest(HelpRequest({}), &args), HelpRequestState::Complete);
+  EXPECT_TRUE(args.empty());
+  std::string whole = HelpRequest(sent);
+  EXPECT_EQ(ParseHelpRequest(whole.substr(0, whole.size() - 1), &args), HelpRequestState::Incomplete);
+  EXPECT_EQ(ParseHelpRequest("", &args), HelpRequestState::Incomplete);
+  EXPECT_EQ(ParseHelpRequest("1", &args), HelpRequestState::Incomplete);
+}
+
+// The shell hands the viewer its parameter text whole; the file is the rest of the line.
+TEST(HelpRequests, TheCommandLineKeepsTheFileWhole) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> args;
+  } const cases[] = {
+      {"C:\\A  B\\morva.hlp", {"C:\\A  B\\morva.hlp"}},
+      {"C:\\Sag \"Hallo\"\\morva.hlp", {"C:\\Sag \"Hallo\"\\morva.hlp"}},
+      {"\"C:\\A B\\morva.hlp\"", {"C:\\A B\\morva.hlp"}},
+      {"  -n 7   C:\\X\\h.hlp", {"-n", "7", "C:\\X\\h.hlp"}},
+      {"-k \"zwei Worte\" C:\\h.hlp", {"-k", "zwei Worte", "C:\\h.hlp"}},
+      {"-h", {"-h"}},
+      {"-n", {"-n", ""}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseWinHelpCommandLine(c.line), c.args) << c.line;
 }
 
 TEST(WinHelpCalls, StartTheViewerWithItsCommandLine) {
@@ -253,6 +390,61 @@ TEST_F(RealViewer, WinHelpStartsTheViewerOnceAndReusesIt) {
   EXPECT_EQ(shown, "rem");
   EXPECT_TRUE(WinHelp(nullptr, file, HELP_QUIT, 0));
   EXPECT_TRUE(gui::PumpUntil([] { return !SendToHelpViewer({}); })) << "the viewer still answers";
+}
+
+TEST_F(RealViewer, RefusesMalformedRequestsAndGoesOnServing) {
+  ASSERT_TRUE(WinHelp(nullptr, HostToDos(MorvaHlp()), HELP_CONTEXT, 3));
+  std::string shown;
+  ASSERT_TRUE(Answers(&shown));
+  const std::string nul(1, '\0');
+  const std::string malformed[] = {
+      "2147483647" + nul + "a" + nul,
+      "4294967298" + nul,
+      "-1" + nul,
+      "drei" + nul + "a" + nul,
+      nul,
+      " 1" + nul + "a" + nul,
+      "65" + nul + std::string(65 * 2, 'a'),
+      "1" + nul + std::string(70000, 'a'),
+      std::string(70000, '7'),
+      "2" + nul + "-n" + nul,  // ends before its second argument
+  };
+  for (const std::string& bytes : malformed) {
+    std::string answer;
+    EXPECT_TRUE(SendRaw(bytes, &answer)) << bytes.substr(0, 20);
+    EXPECT_EQ(answer, "") << bytes.substr(0, 20);
+  }
+  // Odd arguments in a well-formed request are carried out as far as they make sense.
+  std::string answer;
+  EXPECT_TRUE(SendRaw(HelpRequest({"-n", "99999999999999999999999", HostToDos(MorvaHlp())}), &answer));
+  EXPECT_EQ(answer, "inhalt\n");
+  ASSERT_TRUE(SendToHelpViewer({"-n", "10", HostToDos(MorvaHlp())}, &shown));
+  EXPECT_EQ(shown, "rem");
+}
+
+// From a program folder whose name holds two blanks and quotes, the help index, the help buttons
+// and F1 find morva.hlp beside the program.
+TEST_F(RealViewer, TheHelpCommandsFindTheHelpFileInAnOddlyNamedFolder) {
+  std::string dir = gui::TestDir() + "/Meine  \"Tools\" (alt)";
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  SetProgramFileName(HostToDos(dir + "/QUINVEL.EXE"));
+  gui::WriteFile(dir + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+  gui::WriteFile(dir + "/morva.hlp", gui::ReadFile(MorvaHlp()));
+  CreateQuinvelWindows();
+  Form1->Show();
+  gui::Focus(Form1->memo1);
+  launch::Choose(Form1->Hilfe2);
+  std::string shown;
+  ASSERT_TRUE(Answers(&shown));
+  EXPECT_EQ(shown, "inhalt");
+  gui::OnNextModal([](const std::string&) {
+    gui::PressVirtualKey(echoremdlg, VK_F1);
+    gui::ClickModalButton("&Abbruch");
+  });
+  Form1->BitBtn1Click(nullptr);
+  ASSERT_TRUE(Answers(&shown));
+  EXPECT_EQ(shown, "echo");
+  SetProgramFileName("");
 }
 
 TEST_F(RealViewer, F1InTheEchoWizardShowsItsTopic) {

@@ -21,8 +21,8 @@ TEST(AddBackslash, EdgeCases) {
 TEST(TextLimits, JoinsCutAt255AndFieldsAtTheirLimit) {
   EXPECT_EQ(Concat({std::string(200, 'x'), std::string(100, 'y')}).size(), 255u);
   EXPECT_EQ(Concat({"Echo ", "Hallo", "\r\n"}), "Echo Hallo\r\n");
-  EXPECT_EQ(CutTo(std::string(300, 'n'), kMaxTextLength), std::string(255, 'n'));
-  EXPECT_EQ(CutTo("Echo", kMaxEchoRemMode), "Echo");
-  EXPECT_EQ(CutTo("Echo-Wizard", kMaxEchoRemMode), "Echo-W");
+  EXPECT_EQ(Cut(std::string(300, 'n'), kMaxTextLength), std::string(255, 'n'));
+  EXPECT_EQ(Cut("Echo", kMaxEchoRemMode), "Echo");
+  EXPECT_EQ(Cut("Echo-Wizard", kMaxEchoRemMode), "Echo-W");
   EXPECT_EQ(ansi("Geändert").size(), 8u);
 }

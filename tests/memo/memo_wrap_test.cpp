@@ -185,6 +185,37 @@ TEST_F(MemoWrap, DisplayLinesMatchTheWidgetAfterEveryKindOfChange) {
   }
 }
 
+// Long lines of a proportional bold font: words that kern with the space before or after them,
+// pieces cut at hyphens and slashes, tabs, runs of spaces, words wider than the line.
+std::string ProportionalText(unsigned seed) {
+  std::mt19937 rng(seed);
+  const std::string words[] = {"for", "Year", "AVL", "TAPE", "echo", "copy", "%1", "c:\\dos\\", "\t", "   ",
+                               ansi("Größe"), "if", "errorlevel", "Wort-Ende", "a/b", "(x)", "y.", "rem", "LF",
+                               "\t", "%%f", std::string(140, 'W')};
+  std::string text;
+  for (int i = 0; i < 1500; ++i) {
+    int length = i % 2 ? 100 + int(rng() % 500) : int(rng() % 80);
+    std::string line;
+    // The word wider than the line only in one line of fifty.
+    while (int(line.size()) < length) line += words[rng() % (i % 50 ? 21 : 22)] + (rng() % 4 ? " " : "");
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+TEST_F(MemoWrap, DisplayLinesMatchTheWidgetInTheEditorsFont) {
+  memo->Font().SetName("Times New Roman");
+  memo->Font().SetSize(10);
+  memo->Font().SetStyle(fsBold);
+  for (int width : {992, 637}) {
+    SCOPED_TRACE(width);
+    form->SetWidth(width);
+    memo->SetText(ProportionalText(unsigned(width)));
+    gui::Pump();
+    ExpectShownLines(memo, Edit());
+  }
+}
+
 TEST_F(MemoWrap, TypingIntoAWrappedLineMovesRowAndCol) {
   int k = PerLine();
   memo->SetSelStart(k - 1);

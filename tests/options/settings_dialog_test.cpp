@@ -159,7 +159,7 @@ void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsDialogLoad : public SettingsDialog, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(SettingsDialogLoad, ShowsTheFileAsItIs) {
+TEST_P(SettingsDialogLoad, ShowsTheFileInCapitals) {
   const LoadCase& c = GetParam();
   Start(c.ini);
   Open();
@@ -176,13 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SettingsDialogLoad,
     ::testing::Values(
         // As at the editor's start, a missing layout key or a text that is no number checks its box.
-        LoadCase{"NoKeys", "", {true, true, true}, "unbenann.bat", "winfile.exe", "dosprmpt.pif"},
+        // The fields are upper-case fields: what the file holds shows in capitals.
+        LoadCase{"NoKeys", "", {true, true, true}, "UNBENANN.BAT", "WINFILE.EXE", "DOSPRMPT.PIF"},
         LoadCase{"AllSet",
                  "[Layout]\r\nToolBar=1\r\nStatusBar=1\r\nWordWrap=1\r\n[main]\r\nstandardfilename=projekt.bat\r\n"
                  "[Tools]\r\nFilemanager=C:\\Windows\\Winfile.exe\r\nMs-Dos=command.com\r\n",
-                 {true, true, true}, "projekt.bat", "C:\\Windows\\Winfile.exe", "command.com"},
+                 {true, true, true}, "PROJEKT.BAT", "C:\\WINDOWS\\WINFILE.EXE", "COMMAND.COM"},
         LoadCase{"ZeroAndNoNumber", "[Layout]\r\nToolBar=ja\r\nStatusBar=0\r\nWordWrap=\r\n", {true, false, true},
-                 "unbenann.bat", "winfile.exe", "dosprmpt.pif"}),
+                 "UNBENANN.BAT", "WINFILE.EXE", "DOSPRMPT.PIF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialog, AnotherNumberLeavesEachBoxAsTheDialogLastShowedIt) {
@@ -203,8 +204,8 @@ TEST_F(SettingsDialog, ComingBackFromTheEditorReloadsTheFieldsSoTypingIsLost) {
   TypeInto(Form5->Edit1, "x.bat");
   ASSERT_TRUE(Form5->filem->Modified());
   Reactivate();
-  EXPECT_EQ(Form5->filem->Text(), "fm.exe");
-  EXPECT_EQ(Form5->Edit1->Text(), "unbenann.bat");
+  EXPECT_EQ(Form5->filem->Text(), "FM.EXE");
+  EXPECT_EQ(Form5->Edit1->Text(), "UNBENANN.BAT");
   EXPECT_FALSE(Form5->filem->Modified());
   EXPECT_FALSE(Form5->Edit1->Modified());
   Press(Form5->BitBtn1);
@@ -329,7 +330,7 @@ TEST_F(SettingsDialog, BrowseFillsTheFieldWithTheChosenFilesFullName) {
   AnswerBrowse(chosen, &seen);
   Press(Form5->BitBtn4);
   EXPECT_EQ(seen.title, "Kodrane - Durchsuchen");
-  EXPECT_EQ(seen.fileName, "winfile.exe");
+  EXPECT_EQ(seen.fileName, "WINFILE.EXE");
   EXPECT_EQ(seen.types, std::vector<std::string>{ansi("Ausführbare Dateien (*.exe;*.pif;*.bat;*.com)")});
   EXPECT_EQ(AnsiUpperCase(Form5->filem->Text()), AnsiUpperCase(chosen));
   EXPECT_TRUE(Form5->Visible());
@@ -346,9 +347,9 @@ TEST_F(SettingsDialog, ACancelledBrowseStillWritesTheField) {
   AnswerBrowse("", &seen);
   Press(Form5->BitBtn5);
   EXPECT_EQ(seen.title, "Kodrane - Durchsuchen");
-  EXPECT_EQ(Form5->Edit2->Text(), "dosprmpt.pif");
+  EXPECT_EQ(Form5->Edit2->Text(), "DOSPRMPT.PIF");
   Press(Form5->BitBtn1);
-  EXPECT_EQ(Key("Tools", "Ms-Dos"), "dosprmpt.pif");
+  EXPECT_EQ(Key("Tools", "Ms-Dos"), "DOSPRMPT.PIF");
   EXPECT_EQ(Key("Tools", "Filemanager"), "<none>");
 }
 
@@ -394,9 +395,9 @@ TEST_F(SettingsDialog, FindsTheSettingsFileByTheProgramFilesLength) {
   gui::WriteFile(gui::TestDir() + "/prquinvel.ini", "[Main]\r\nStandardFileName=lang.bat\r\n");
   SetProgramFileName(HostToDos(gui::ProgramDirHost() + "/EDIT.EXE"));
   Open();
-  EXPECT_EQ(Form5->Edit1->Text(), "lang.bat");
+  EXPECT_EQ(Form5->Edit1->Text(), "LANG.BAT");
   gui::UseTestProgramDir();
   Reactivate();
-  EXPECT_EQ(Form5->Edit1->Text(), "eigen.bat");
+  EXPECT_EQ(Form5->Edit1->Text(), "EIGEN.BAT");
 }
 }  // namespace

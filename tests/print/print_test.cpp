@@ -2,13 +2,25 @@
 // print, font and colour dialogs; the printer writes a PDF file named by WIN.INI.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <new>
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QAction>
+#include <QTabWidget>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <vector>
@@ -16,6 +28,8 @@
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
 #include "platform/qt/qt_peer.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/drives.h"
 #include "platform/win/profile.h"
@@ -45,6 +59,7 @@ class Printing : public ::testing::Test {
     ini = gui::ProgramDirHost() + "/quinvel.ini";
     gui::WriteFile(ini, "[Main]\r\nShowTips=0\r\n");
     pdf = gui::TestDir() + "/druck.pdf";
+    std::remove(pdf.c_str());  // left by an earlier test of the same process
     WriteProfileString("Kodrane", "PrintToFile", HostToDos(pdf).c_str());
     SetPrintedLineRecorder([this](const std::string& line) { printed.push_back(line); });
     CreateQuinvelWindows();
@@ -70,27 +85,60 @@ class Printing : public ::testing::Test {
   std::vector<std::string> printed;
 };
 
-TEST_F(Printing, PrintsEveryLineCutAt255ToThePrinter) {
-  std::string longLine = "echo " + std::string(300, 'L');
-  Form1->memo1->SetWordWrap(false);
-  Form1->memo1->SetText("@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße"));
-  EXPECT_EQ(Print(), "Drucken");
-  std::vector<std::string> want = {"@echo off", "", longLine.substr(0, 255), ansi("rem Grüße")};
-  EXPECT_EQ(printed, want);
-  std::string out = gui::ReadFile(pdf);
-  ASSERT_EQ(out.compare(0, 5, "%PDF-"), 0) << "the job went to the PDF file";
-  EXPECT_EQ(PdfPages(out), 1);
+// The PDF file's text as pdftotext reads it back.
+QString PdfText(const std::string& pdf) {
   QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (!pdftotext.isEmpty()) {
-    QProcess p;
-    p.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    QString text = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("@echo off")));
-    EXPECT_TRUE(text.contains(QStringLiteral("rem Grüße")));
-    EXPECT_FALSE(text.contains(QString(256 - 5, QLatin1Char('L')))) << "cut at 255 characters";
+  EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
+  QProcess p;
+  p.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
+  EXPECT_TRUE(p.waitForFinished(10000));
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString WithoutBlanks(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// Numbered pieces, so that a lost or reordered part shows.
+std::string Counting(int pieces) {
+  std::string s = "echo";
+  for (int i = 0; i < pieces; ++i) s += " w" + std::to_string(1000 + i);
+  return s;
+}
+
+// A line is never cut: wider than the page, it goes on in the next printed line, with word wrap on
+// as with it off, and past 255 characters.
+TEST_F(Printing, ALineWiderThanThePageComesOutWholeAndInOrder) {
+  std::string longLine = Counting(120);  // 720 characters, several page widths
+  std::string text = "@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße");
+  for (bool wrap : {true, false}) {
+    SCOPED_TRACE(wrap ? "word wrap on" : "word wrap off");
+    Form1->memo1->SetWordWrap(wrap);
+    Form1->memo1->SetText(text);
+    printed.clear();
+    std::remove(pdf.c_str());  // else the print dialog asks before it replaces the file
+    EXPECT_EQ(Print(), "Drucken");
+    EXPECT_EQ(printed, (std::vector<std::string>{"@echo off", "", longLine, ansi("rem Grüße")}));
+    std::string out = gui::ReadFile(pdf);
+    ASSERT_EQ(out.compare(0, 5, "%PDF-"), 0) << "the job went to the PDF file";
+    EXPECT_EQ(PdfPages(out), 1);
+    QString back = PdfText(pdf);
+    EXPECT_TRUE(WithoutBlanks(back).contains(WithoutBlanks(ToQ("@echo off" + longLine + ansi("rem Grüße")))))
+        << back.toStdString();
+    EXPECT_GT(back.count(QLatin1Char('\n')), 4) << "the long line took several printed lines";
+    EXPECT_EQ(Form1->memo1->GetText(), text);
   }
-  EXPECT_EQ(Form1->memo1->GetText(), "@echo off\r\n\r\n" + longLine + "\r\n" + ansi("rem Grüße"));
+}
+
+// A line longer than a whole page goes on over the next page.
+TEST_F(Printing, ALineLongerThanAPageGoesOnToTheNextPage) {
+  std::string longLine = Counting(2500);
+  Form1->memo1->SetWordWrap(false);
+  Form1->memo1->SetText(longLine);
+  Print();
+  EXPECT_GT(PdfPages(gui::ReadFile(pdf)), 1);
+  EXPECT_TRUE(WithoutBlanks(PdfText(pdf)).contains(WithoutBlanks(ToQ(longLine))));
 }
 
 TEST_F(Printing, AFullPageGoesOnToTheNext) {
@@ -221,6 +269,7 @@ TEST_F(FontAndColour, ASettingsFileThatCannotBeWrittenKeepsTheNewFont) {
   std::remove(ini.c_str());
   ASSERT_EQ(mkdir(ini.c_str(), 0755), 0);  // not writable as a file, even for root
   Box box;
+  int modals = gui::ModalsSeen();
   ChooseFont([](QFontDialog* dlg) {
     QFont f = dlg->currentFont();
     f.setPointSize(20);
@@ -229,7 +278,8 @@ TEST_F(FontAndColour, ASettingsFileThatCannotBeWrittenKeepsTheNewFont) {
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(box.text, "Kann nicht nach " + HostToDos(ini) + " schreiben.");
   EXPECT_EQ(Form1->memo1->Font().Size(), 20);
-  EXPECT_EQ(gui::ModalsSeen(), 2) << "after the failed FontName no second write is tried";
+  EXPECT_EQ(gui::ModalsSeen() - modals, 2) << "after the failed FontName no second write is tried";
+  rmdir(ini.c_str());  // the next test of this process writes its settings file there
 }
 
 // Cancel stores nothing: the settings file stays byte for byte as it was, also after an earlier OK.
@@ -262,4 +312,115 @@ TEST_F(FontAndColour, ACustomColourIsStoredInHexadecimal) {
   EXPECT_EQ(StringToColor(Setting("BackGroundColor")), RGB(0x12, 0x34, 0x56));
 }
 
+}  // namespace
+namespace {
+// English words that Qt's untranslated dialogs and menus show; none is also a German word here.
+const char* const kEnglish[] = {
+    "print", "printer", "file", "files", "page", "pages", "all", "preview", "to", "local", "write",
+    "options", "properties", "copies", "collate", "reverse", "cancel", "yes", "no", "close", "save",
+    "open", "location", "type", "output", "color", "colour", "grayscale", "duplex", "none", "long",
+    "short", "side", "paper", "orientation", "portrait", "landscape", "margins", "size", "source",
+    "set", "range", "current", "selection", "even", "odd", "from", "is", "not", "writable", "please",
+    "choose", "different", "settings", "advanced", "undo", "redo", "cut", "copy", "paste", "delete",
+    "select", "insert", "unicode", "character", "the", "of", "and", "or", "with", "apply", "abort",
+    "retry", "ignore", "help", "discard", "reset", "restore", "defaults", "mark"};
+
+// Every text of a window and its children, hidden ones too (they show when the user expands them).
+QStringList TextsOf(QWidget* w) {
+  QStringList all{w->windowTitle(), w->toolTip()};
+  for (QLabel* l : w->findChildren<QLabel*>()) all << l->text();
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) all << b->text() << b->toolTip();
+  for (QGroupBox* g : w->findChildren<QGroupBox*>()) all << g->title();
+  for (QComboBox* c : w->findChildren<QComboBox*>())
+    for (int i = 0; i < c->count(); ++i) all << c->itemText(i);
+  for (QTabWidget* t : w->findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i) all << t->tabText(i);
+  for (QWidget* child : w->findChildren<QWidget*>()) all << child->toolTip();
+  for (QAction* a : w->findChildren<QAction*>()) all << a->text();
+  if (auto* box = qobject_cast<QMessageBox*>(w)) all << box->text() << box->informativeText();
+  return all;
+}
+
+// The English words among the texts, each with the text it stands in; "" when there is none.
+std::string EnglishIn(const QStringList& texts) {
+  QStringList found;
+  for (const QString& text : texts)
+    for (const QString& word : QString(text).remove(QLatin1Char('&')).split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+      for (const char* english : kEnglish)
+        if (word.compare(QLatin1String(english), Qt::CaseInsensitive) == 0) found << word + " in \"" + text + "\"";
+  return found.join(QStringLiteral("; ")).toStdString();
+}
+
+// The print dialog, expanded, and the box it shows for a file it cannot write are German throughout.
+TEST_F(Printing, ThePrintDialogAndItsMessageShowNoEnglish) {
+  WriteProfileString("Kodrane", "PrintToFile", HostToDos(gui::TestDir() + "/fehlt/druck.pdf").c_str());
+  QStringList dialog, box;
+  gui::OnNextModal([&dialog, &box](const std::string&) {
+    QWidget* d = QApplication::activeModalWidget();
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+      if (b->text() == QStringLiteral("&Optionen >>")) b->click();
+    dialog = TextsOf(d);
+    gui::OnNextModal([&box](const std::string&) {
+      box = TextsOf(QApplication::activeModalWidget());
+      gui::Later([] {
+        gui::ClickModalButton("OK");
+        gui::Later([] { gui::ClickModalButton("Abbrechen"); });
+      });
+    });
+    gui::Later([] { gui::ClickModalButton("OK"); });
+  });
+  gui::ChooseMenuItem(Form1, Form1->Drucken1);
+  gui::Pump(50);
+  ASSERT_TRUE(dialog.contains(QStringLiteral("Alle Seiten"))) << dialog.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(EnglishIn(dialog), "");
+  ASSERT_FALSE(box.isEmpty()) << "the print dialog refused the file with a message";
+  EXPECT_TRUE(box.join(QLatin1Char(' ')).contains(QStringLiteral("kann nicht geschrieben werden")));
+  EXPECT_EQ(EnglishIn(box), "");
+  EXPECT_TRUE(printed.empty());
+}
+
+// The file dialogs, with their tool tips and the entries of their menus.
+TEST_F(Printing, TheFileDialogsShowNoEnglish) {
+  for (TOpenDialog* dialog : {static_cast<TOpenDialog*>(Form1->OpenDialog1), static_cast<TOpenDialog*>(Form1->SaveDialog1)}) {
+    QStringList texts;
+    gui::OnNextModal([&texts](const std::string&) {
+      texts = TextsOf(QApplication::activeModalWidget());
+      gui::CloseModal();
+    });
+    dialog->Execute();
+    EXPECT_GT(texts.size(), 5);
+    EXPECT_EQ(EnglishIn(texts), "");
+  }
+}
+
+// The class library's message boxes, with every kind of button, and an edit field's own menu.
+TEST_F(Printing, MessageBoxesAndEditMenusShowNoEnglish) {
+  for (TMsgDlgButtons buttons : {mbYesNoCancel, mbOKCancel, mbAbortRetryIgnore, TMsgDlgButtons(mbYes | mbNo | mbAll | mbHelp)}) {
+    QStringList texts;
+    gui::OnNextModal([&texts](const std::string&) {
+      texts = TextsOf(QApplication::activeModalWidget());
+      gui::CloseModal();
+    });
+    MessageDlg("Text", mtConfirmation, buttons, 0);
+    EXPECT_GT(texts.size(), 2);
+    EXPECT_EQ(EnglishIn(texts), "");
+  }
+  // The one failure of the C++ library that a user can meet.
+  Box box;
+  gui::NoteMessageBox(&box);
+  Application->ShowException(std::bad_alloc());
+  EXPECT_EQ(box.text, "Zu wenig Arbeitsspeicher.");
+
+  QLineEdit edit;
+  edit.setText(QStringLiteral("x"));
+  std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList items;
+  for (QAction* a : menu->actions()) {
+    items << a->text();
+    if (a->menu())
+      for (QAction* sub : a->menu()->actions()) items << sub->text();
+  }
+  EXPECT_TRUE(items.join(QLatin1Char('|')).contains(QStringLiteral("&Kopieren"))) << items.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(EnglishIn(items), "");
+}
 }  // namespace

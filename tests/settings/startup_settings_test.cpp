@@ -224,6 +224,7 @@ const ColorCase kColors[] = {
     {"SystemColour", "clAppWorkSpace", clAppWorkSpace},
     {"EightHexDigits", "$00FF0000", clBlue},
     {"Decimal", "255", clRed},
+    {"HighestNumber", "$7FFFFFFF", 0x7FFFFFFF},
 };
 void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.value; }
 class Colors : public ::testing::TestWithParam<ColorCase> {};
@@ -257,7 +258,8 @@ TEST_P(BadColors, ABackGroundColorThatIsNoColourFailsAndTheTipsStillShow) {
   EXPECT_EQ(ShowTipsInFile(), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(StartupSettings, BadColors, ::testing::Values("Kornblume", "", "$1FFFFFFFF", "clSilber"));
+INSTANTIATE_TEST_SUITE_P(StartupSettings, BadColors, ::testing::Values("Kornblume", "", "$1FFFFFFFF", "2147483648",
+                                                                     "-2147483649", "clSilber"));
 
 TEST(StartupSettings, ShowTipsOfZeroKeepsTheTipsClosedAndIsWrittenAgain) {
   Outcome out = Start("[Main]\r\nShowTips=0x0\r\n");

@@ -61,10 +61,11 @@ TEST_F(InstallRun, CopiesTheSevenFilesIntoAMissingTargetAndAsksForTheGroup) {
       continue;
     }
     if (name == "befehl.Dat") name = "Befehl.Dat";
-    EXPECT_EQ(gui::ReadFile(Target("neu/tief/" + name)), f.bytes) << name;
+    // The target field takes its text in capitals, so the new folders are made so.
+    EXPECT_EQ(gui::ReadFile(Target("NEU/TIEF/" + name)), f.bytes) << name;
   }
   struct stat st;
-  ASSERT_EQ(stat(Target("neu/tief/QUINVEL.EXE").c_str(), &st), 0);
+  ASSERT_EQ(stat(Target("NEU/TIEF/QUINVEL.EXE").c_str(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IXUSR);
   EXPECT_TRUE(commands.empty());
   EXPECT_FALSE(Form1->IsShown());
@@ -376,10 +377,11 @@ int RunTool(const QString& program, const QStringList& args, std::string* output
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// What the program of an entry recorded when it was started; "" when it did not start.
+// What the program of an entry recorded when it was started; "" when it did not start. The
+// desktop starts it and returns at once, so on a busy machine it may take a while to get there.
 std::string WhatItRecorded(const std::string& program) {
   std::string file = program + ".lief";
-  for (int i = 0; i < 200 && access(file.c_str(), F_OK) != 0; ++i) usleep(25000);
+  for (int i = 0; i < 2400 && access(file.c_str(), F_OK) != 0; ++i) usleep(25000);
   std::string recorded;
   ReadHostFile(file, &recorded);
   unlink(file.c_str());
@@ -399,8 +401,10 @@ class TargetFolder : public InstallRun, public ::testing::WithParamInterface<Fol
 // them through it.
 TEST_P(TargetFolder, TheMenuEntriesStartTheInstalledPrograms) {
   WriteMedium();
-  gui::WriteFile(sourceHost + "/QUINVEL.EXE", "#!/bin/sh\npwd > \"$0.lief\"\n");
-  gui::WriteFile(sourceHost + "/WINHELP.EXE", "#!/bin/sh\nprintf %s \"$1\" > \"$0.lief\"\n");
+  // Each writes its record aside and then renames it, so that the record is whole once it is there.
+  gui::WriteFile(sourceHost + "/QUINVEL.EXE", "#!/bin/sh\npwd > \"$0.neu\" && mv \"$0.neu\" \"$0.lief\"\n");
+  gui::WriteFile(sourceHost + "/WINHELP.EXE",
+                 "#!/bin/sh\nprintf %s \"$1\" > \"$0.neu\" && mv \"$0.neu\" \"$0.lief\"\n");
   chmod((sourceHost + "/WINHELP.EXE").c_str(), 0755);
   SetDdeService("ProgMan", [](const std::string&, const std::string& c) { return ProgManExecute(c); });
   std::string dos = "C:\\" + GetParam().folder + "\\";

@@ -204,7 +204,8 @@ TEST_F(TipsWindow, WithoutTipsOrWithOneTipNextIsDisabled) {
 }
 
 TEST_F(TipsWindow, ALongTipIsWrappedBetweenWordsWithinItsLabel) {
-  SetTips({"Wenn Sie einen bestimmten Text suchen, selektieren Sie diesen Text und waehlen dann den Menuepunkt."});
+  SetTips({"Wenn Sie einen bestimmten Text suchen, selektieren Sie diesen Text und waehlen dann den Menuepunkt "
+           "Suchen im Menue Bearbeiten, und das Suchen beginnt mit dem selektierten Text."});
   std::vector<int> inkPerRow;
   gui::OnNextModal([&](const std::string&) {
     TLabel* label = TipForm->TipText;

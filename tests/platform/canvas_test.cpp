@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/win/gdi.h"
-#include "tests/drawing/drawing.h"
+#include "tests/support/drawing.h"
 #include "tests/support/gui.h"
 
 void Register_quinvel_resources();

@@ -1,4 +1,4 @@
-#include "tests/drawing/drawing.h"
+#include "tests/support/drawing.h"
 
 #include "tests/support/gui.h"
 

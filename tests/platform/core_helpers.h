@@ -1,5 +1,5 @@
 #pragma once
-// Small file helpers for the platform core tests: host paths inside the test's own folder.
+// Small file helpers for the platform tests: host paths inside the test's own folder.
 #include <sys/stat.h>
 #include <unistd.h>
 

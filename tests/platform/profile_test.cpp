@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include "core_helpers.h"
 #include "platform/vcl/classes_strings.h"
@@ -20,6 +23,15 @@ class Profile : public ::testing::Test {
     dos = HostToDos(dir) + "\\test.ini";
   }
   void Put(const std::string& bytes) { core::WriteBytes(host, bytes); }
+  // A file last changed a minute ago: the platform keeps what it read of it for the next reads.
+  void PutOld(const std::string& bytes) {
+    Put(bytes);
+    SetModified(std::time(nullptr) - 60);
+  }
+  void SetModified(std::time_t t) {
+    utimbuf times{t, t};
+    utime(host.c_str(), &times);
+  }
   std::string File() { return core::ReadBytes(host); }
   std::string Read(const char* section, const char* key, const std::string& def = "<none>") {
     return GetPrivateProfileString(section, key, def, dos);
@@ -51,8 +63,16 @@ const char kSample[] =
 
 }  // namespace
 
-TEST_F(Profile, ReadingFollowsWindowsRules) {
-  Put(kSample);
+class ProfileRules : public Profile, public ::testing::WithParamInterface<bool> {};
+
+// A file just written is read anew each time; an older one is kept from the read before.
+TEST_P(ProfileRules, ReadingFollowsWindowsRules) {
+  if (GetParam()) {
+    PutOld(kSample);
+    Read("Main", "LastFileName");
+  } else {
+    Put(kSample);
+  }
   struct Case {
     const char* section;
     const char* key;
@@ -83,6 +103,9 @@ TEST_F(Profile, ReadingFollowsWindowsRules) {
   EXPECT_EQ(GetPrivateProfileString("Main", nullptr, "", dos, 10), "LastFile\0"s);
   EXPECT_EQ(Read("Main", "x", std::string(300, 'd')).size(), 255u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profile, ProfileRules, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "KeptFile" : "FreshFile"; });
 
 TEST_F(Profile, MissingFileGivesDefaults) {
   EXPECT_EQ(Read("Main", "Key", "def"), "def");
@@ -274,4 +297,34 @@ TEST_F(Profile, IniFileReadsEveryTimeFromDisk) {
   TIniFile other(dos);
   other.WriteString("Main", "FontName", "Courier");
   EXPECT_EQ(ini.ReadString("Main", "FontName", ""), "Courier");
+}
+
+// Another program may change the file at any time, even to the same size and date.
+TEST_F(Profile, KeptFileIsReadAnewWhenChanged) {
+  PutOld("[Main]\r\nFontName=Arial\r\n");
+  TIniFile ini(dos);
+  EXPECT_EQ(ini.ReadString("Main", "FontName", ""), "Arial");
+  struct stat before;
+  stat(host.c_str(), &before);
+  Put("[Main]\r\nFontName=Times\r\n");
+  SetModified(before.st_mtime);
+  EXPECT_EQ(ini.ReadString("Main", "FontName", ""), "Times");
+  PutOld("[Main]\r\nFontName=Arial\r\n");
+  EXPECT_EQ(ini.ReadString("Main", "FontName", ""), "Arial");
+  ini.WriteString("Main", "FontName", "Symbol");
+  EXPECT_EQ(ini.ReadString("Main", "FontName", ""), "Symbol");
+  std::remove(host.c_str());
+  EXPECT_EQ(ini.ReadString("Main", "FontName", "fort"), "fort");
+}
+
+// A name matches its file without regard to case, an exact match first: a file added to the folder
+// may take the name over.
+TEST_F(Profile, KeptNameFindsAFileAddedToItsFolder) {
+  PutOld("[Main]\r\nFontName=Arial\r\n");
+  std::string mixed = HostToDos(dir) + "\\Test.ini";
+  EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", mixed), "Arial");
+  core::WriteBytes(dir + "/Test.ini", "[Main]\r\nFontName=Times\r\n");
+  utimbuf old{std::time(nullptr) - 60, std::time(nullptr) - 60};
+  utime((dir + "/Test.ini").c_str(), &old);
+  EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", mixed), "Times");
 }

@@ -181,6 +181,8 @@ TEST(ProgManSyntax, QuotedWordsComeBackWhole) {
     EXPECT_EQ(SplitCommandLine(commands[0].args[0]), (std::vector<std::string>{word, "C:\\X Y\\MORVA.HLP"})) << line;
   }
   EXPECT_EQ(SplitCommandLine("a\\\\\"b c\" \\x \"\""), (std::vector<std::string>{"a\\b c", "\\x", ""}));
+  // Backslashes at the very end are literal.
+  EXPECT_EQ(SplitCommandLine("C:\\DIR\\ x\\\\"), (std::vector<std::string>{"C:\\DIR\\", "x\\\\"}));
 }
 
 // A client size set right after the border style changed counts the new frame.
