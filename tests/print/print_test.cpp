@@ -323,7 +323,7 @@ const char* const kEnglish[] = {
     "set", "range", "current", "selection", "even", "odd", "from", "is", "not", "writable", "please",
     "choose", "different", "settings", "advanced", "undo", "redo", "cut", "copy", "paste", "delete",
     "select", "insert", "unicode", "character", "the", "of", "and", "or", "with", "apply", "abort",
-    "retry", "ignore", "help", "discard", "reset", "restore", "defaults", "mark"};
+    "retry", "ignore", "help", "discard", "reset", "restore", "defaults", "mark", "step", "up", "down"};
 
 // Every text of a window and its children, hidden ones too (they show when the user expands them).
 QStringList TextsOf(QWidget* w) {
@@ -421,6 +421,9 @@ TEST_F(Printing, MessageBoxesAndEditMenusShowNoEnglish) {
       for (QAction* sub : a->menu()->actions()) items << sub->text();
   }
   EXPECT_TRUE(items.join(QLatin1Char('|')).contains(QStringLiteral("&Kopieren"))) << items.join(QLatin1Char('|')).toStdString();
+  // A spin field's menu adds these two to the edit field's.
+  items << QCoreApplication::translate("QAbstractSpinBox", "&Step up")
+        << QCoreApplication::translate("QAbstractSpinBox", "Step &down");
   EXPECT_EQ(EnglishIn(items), "");
 }
 }  // namespace
