@@ -138,6 +138,7 @@ void DisplayLines::Refresh() {
   // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
   space_ = metrics.horizontalAdvance(QStringLiteral(" "));
   overhang_ = 0;
+  std::fill(std::begin(spaceKern_), std::end(spaceKern_), std::nan(""));
   for (int u = 0x21; u < 0x100; ++u) {
     kernsSpace_[u] = true;
     if (advance_[u] < 0) continue;
@@ -284,6 +285,15 @@ qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
   return width;
 }
 
+// How much a space before the character c is shortened by their kerning, shaped once per character.
+qreal DisplayLines::SpaceKern(char16_t c) {
+  if (std::isnan(spaceKern_[c])) {
+    const QString pair = QLatin1Char(' ') + QString(QChar(c));
+    spaceKern_[c] = metrics_->horizontalAdvance(pair) - space_ - metrics_->horizontalAdvance(pair.mid(1));
+  }
+  return spaceKern_[c];
+}
+
 // The display lines of a block as QTextLine's word wrap makes them, worked out from the widths
 // of its words, for a block whose only break opportunities follow its spaces and tabs: a word goes
 // to the next line when it does not fit behind the spaces before it, a tab when the line is full
@@ -351,8 +361,7 @@ int DisplayLines::WrapWords(const QString& text) {
     const bool beforeSpace = j < n && text[j] == u' ';
     // A space before a character that kerns with it: the kerning shortens that space.
     char16_t first = text[i].unicode();
-    if (i > 0 && text[i - 1] == u' ' && kernsSpace_[first])
-      pending += metrics_->horizontalAdvance(text.mid(i - 1, 2)) - space_ - metrics_->horizontalAdvance(text.mid(i, 1));
+    if (i > 0 && text[i - 1] == u' ' && kernsSpace_[first]) pending += SpaceKern(first);
     qreal whole = WordWidth(QStringView(text).mid(i, j - i), beforeSpace), sum = 0;
     for (qsizetype from = i; from < j;) {
       while (nextInner != inner.end() && *nextInner <= from) ++nextInner;

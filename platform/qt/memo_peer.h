@@ -66,6 +66,7 @@ class DisplayLines {
   bool WordsAgree();
   int LaidOut(QTextLayout* layout) const;
   qreal WordWidth(QStringView word, bool beforeSpace);
+  qreal SpaceKern(char16_t c);
   bool Measure(int first, int stop);
   void Done(bool changed);
 
@@ -86,6 +87,7 @@ class DisplayLines {
   qreal space_ = 0, overhang_ = 0;
   qreal overhangOf_[0x100] = {};
   bool kernsSpace_[0x100] = {};
+  qreal spaceKern_[0x100] = {};  // NaN until shaped
   QHash<QString, qreal> words_;
   bool wordsAgree_ = false;
 };
