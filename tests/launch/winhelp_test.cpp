@@ -392,6 +392,23 @@ TEST_F(RealViewer, WinHelpStartsTheViewerOnceAndReusesIt) {
   EXPECT_TRUE(gui::PumpUntil([] { return !SendToHelpViewer({}); })) << "the viewer still answers";
 }
 
+// A viewer shows its window on the display it was started on: asked from another display of the
+// same user, a viewer of that display starts.
+TEST_F(RealViewer, EachDisplayHasAViewerOfItsOwn) {
+  const char* was = getenv("DISPLAY");
+  std::string before = was ? was : "";
+  setenv("DISPLAY", ":71", 1);
+  ASSERT_TRUE(WinHelp(nullptr, HostToDos(MorvaHlp()), HELP_CONTEXT, 3));
+  std::string shown;
+  ASSERT_TRUE(Answers(&shown));
+  setenv("DISPLAY", ":72.0", 1);
+  EXPECT_FALSE(SendToHelpViewer({})) << "the viewer of display :71 answers on :72.0";
+  setenv("DISPLAY", ":71", 1);
+  TearDown();
+  if (was) setenv("DISPLAY", before.c_str(), 1);
+  else unsetenv("DISPLAY");
+}
+
 TEST_F(RealViewer, RefusesMalformedRequestsAndGoesOnServing) {
   ASSERT_TRUE(WinHelp(nullptr, HostToDos(MorvaHlp()), HELP_CONTEXT, 3));
   std::string shown;
