@@ -22,16 +22,23 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 ATSPI_PID=$!
 # The program asks the bus for the accessibility bus at start: have it answer before then.
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+a11y_bus=""
+for _ in $(seq 200); do
+  a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null || true)
+  [ -n "$a11y_bus" ] && break
   sleep 0.1
 done
+[ -n "$a11y_bus" ] || { echo "FAIL: the accessibility bus does not answer" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 PIDS=($ATSPI_PID)
 
+# The X server is waited for: one that is still going away removes its socket files, and a
+# journey starting meanwhile on the same display number would lose its own and its program
+# would abort, unable to reach the display.
 cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   [ -n "${KODRANE_KEEP_E2E:-}" ] || rm -rf "$E2E_DIR"
 }
 trap cleanup EXIT
