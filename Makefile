@@ -19,13 +19,13 @@ build: configure
 run: build
 	@cd $(BUILD)/medium && ./QUINVEL.EXE
 
-# The journeys under Xvfb get a second try; a first failure stays in the log with the program's output.
+# The journeys run once, side by side; a failure shows the program's output.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE e2e
-	@cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:2
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 bench: build
-	@$(BUILD)/bench/bench_memo
+	@$(BUILD)/bench/bench_memo $(ARGS)
 
 # Each harness runs FUZZ_SECONDS; a finding stops with its input in $(BUILD)-fuzz/findings/.
 FUZZ_SECONDS ?= 20

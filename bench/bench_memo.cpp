@@ -1,14 +1,16 @@
 // What a user feels in the editor's real main window (992 x 666, Times New Roman 10 bold, word
 // wrap on) with a large batch file, each step beside a bare QPlainTextEdit of the same size and
-// font in the same run: opening until the screen is quiet, the first key at the end right after
-// opening, a burst of 200 keys, Find and Save.
+// font in the same run: the start's processor time, opening until the screen is quiet, the first
+// key at the end right after opening, a burst of 200 keys, Find and Save.
 //   bench_memo            the table at 100,000 lines
 //   bench_memo --growth   opening and the first key at 10,000, 100,000 and 1,000,000 lines
 #include <sys/stat.h>
+#include <time.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include "editor/quinvel.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/win/clock.h"
 #include "platform/win/text.h"
 #include "tests/support/environment.h"
 #include "tests/support/gui.h"
@@ -139,9 +142,26 @@ struct Editor {
   QWidget* edit;
 };
 
-Editor OpenEditorWindow() {
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Start {
+  double wall, cpu;
+};
+
+// The start with its start-up picture, in real time: the processor time it takes against the
+// time it lasts.
+Editor OpenEditorWindow(Start* start) {
   gui::UseTestProgramDirWithoutTips();
+  double cpu = CpuMs();
+  QElapsedTimer wall;
+  wall.start();
   CreateQuinvelWindows();
+  start->wall = Ms(wall);
+  start->cpu = CpuMs() - cpu;
   Form1->SetBounds(0, 0, 992, 666);
   Form1->memo1->Font().SetName("Times New Roman");
   Form1->memo1->Font().SetSize(10);
@@ -203,23 +223,28 @@ Pair FirstKeyAtTheEnd(const Editor& e, Bare& bare, const std::string& name) {
   return {editor, floor};
 }
 
+// 200 letters typed at once into a line in the middle, until the last paint; three places each.
 Pair Burst(const Editor& e, Bare& bare) {
   TSMemo* memo = e.form->memo1;
-  memo->SetSelStart(memo->GetTextLen() / 2);
-  UntilQuiet(e.edit);
-  double editor = Time([&] {
-    for (int i = 0; i < 200; ++i) Key(e.edit, Qt::Key_X, QStringLiteral("x"));
-    QApplication::processEvents();
-  });
-  QTextCursor c = bare.edit()->textCursor();
-  c.setPosition(bare.edit()->document()->characterCount() / 2);
-  bare.edit()->setTextCursor(c);
-  UntilQuiet(bare.edit());
-  double floor = Time([&] {
-    for (int i = 0; i < 200; ++i) Key(bare.edit(), Qt::Key_X, QStringLiteral("x"));
-    QApplication::processEvents();
-  });
-  return {editor, floor};
+  QPlainTextEdit* plain = bare.edit();
+  std::vector<double> ed, floor;
+  for (int place = 1; place <= 3; ++place) {
+    memo->SetSelStart(memo->GetTextLen() * place / 4);
+    UntilQuiet(e.edit);
+    ed.push_back(Time([&] {
+      for (int i = 0; i < 200; ++i) Key(e.edit, Qt::Key_X, QStringLiteral("x"));
+      QApplication::processEvents();
+    }));
+    QTextCursor c = plain->textCursor();
+    c.setPosition(plain->document()->characterCount() * place / 4);
+    plain->setTextCursor(c);
+    UntilQuiet(plain);
+    floor.push_back(Time([&] {
+      for (int i = 0; i < 200; ++i) Key(plain, Qt::Key_X, QStringLiteral("x"));
+      QApplication::processEvents();
+    }));
+  }
+  return {Median(ed), Median(floor)};
 }
 
 // Twenty searches in a row from the top, each for the next match, through the find dialog's own
@@ -262,7 +287,19 @@ Pair Save(const Editor& e, Bare& bare, const std::string& name, long* rssGrowthK
   return {Median(ed), Median(floor)};
 }
 
-void Table(const Editor& e, Bare& bare) {
+// The floor of the start: a bare window shown and left to its event loop for as long.
+double IdleCpu(double wallMs) {
+  QWidget window;
+  window.resize(992, 666);
+  window.show();
+  double cpu = CpuMs();
+  QEventLoop loop;
+  QTimer::singleShot(int(wallMs), &loop, &QEventLoop::quit);
+  loop.exec();
+  return CpuMs() - cpu;
+}
+
+void Table(const Editor& e, Bare& bare, const Start& start) {
   const int lines = 100000;
   const std::string name = "big.bat";
   std::string document = MakeDocument(lines);
@@ -281,9 +318,13 @@ void Table(const Editor& e, Bare& bare) {
               std::string(14, '-').c_str(), std::string(9, '-').c_str(), std::string(24, '-').c_str());
   Row("open -> screen quiet (every line counted)", open, "<= 1.3x");
   Row("first key at the end right after opening", key, "<= 50 ms");
-  Row("200 keys at once -> last paint", burst, "<= 1.3x");
+  Row("200 keys at once -> last paint (median of 3)", burst, "<= 1.3x");
   Row("Find of a text held by 39,000 lines", find, "<= 100 ms per search");
   Row("Strg+S -> file written", save, "no lasting growth");
+  double floorCpu = IdleCpu(start.wall);
+  std::printf("| %-44s | %9.0f ms | %9.0f ms | %6.0f%% | %-22s |\n", "start: CPU during the start-up picture",
+              start.cpu, floorCpu, 100 * start.cpu / start.wall, "<= 25 % of the wall");
+  std::printf("  (the start took %.0f ms of wall time; the ratio is the editor's CPU against it)\n", start.wall);
   std::printf("\nresident memory after three saves: %+ld KB\n", rss);
 }
 
@@ -304,10 +345,12 @@ void Growth(const Editor& e, Bare& bare) {
 int main(int argc, char** argv) {
   const std::string testDir = PrepareTestEnvironment("kodrane-bench", argc, argv);
   bool growth = argc > 1 && std::strcmp(argv[1], "--growth") == 0;
-  Editor editor = OpenEditorWindow();
+  UseVirtualTime(false);  // what a user feels: the start-up picture waits its real two seconds
+  Start start{};
+  Editor editor = OpenEditorWindow(&start);
   Bare bare(editor.edit);
   if (growth) Growth(editor, bare);
-  else Table(editor, bare);
+  else Table(editor, bare, start);
   std::fflush(stdout);
   std::error_code ignored;
   std::filesystem::remove_all(testDir, ignored);

@@ -1026,6 +1026,27 @@ def bk_no():
     return img
 
 
+def bk_ignore():
+    """A figure walking on: the class library's picture for going on regardless."""
+    img = bk_base()
+    m = mask_from([
+        "    ##    ",
+        "    ##    ",
+        "          ",
+        "   ###    ",
+        "  #####   ",
+        " # ### #  ",
+        "#  ###  # ",
+        "   ###    ",
+        "  ## ##   ",
+        "  #   ##  ",
+        " ##    #  ",
+        " #     ## ",
+    ], 4, 2)
+    draw_solid(img, m, col('G'), col('g'))
+    return img
+
+
 def disabled(img):
     """The Windows 3.1 disabled look: the dark parts embossed, white under grey."""
     def dark(c):
@@ -1045,7 +1066,7 @@ def glyph_pair(img):
 
 
 BUTTONS = [('bk_ok', bk_ok), ('bk_cancel', bk_cancel), ('bk_help', bk_help),
-           ('bk_close', bk_close), ('bk_yes', bk_yes), ('bk_no', bk_no)]
+           ('bk_close', bk_close), ('bk_yes', bk_yes), ('bk_no', bk_no), ('bk_ignore', bk_ignore)]
 
 
 # ------------------------------------------------------------- light bulb

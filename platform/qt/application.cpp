@@ -1,7 +1,9 @@
 // The message loop and the application-wide key handling of Windows: menu shortcuts first, then
 // the dialog keys (Enter, Escape, F1), then the focused control; Alt+F4 closes the active window.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
@@ -57,10 +59,33 @@ bool FocusWantsKey(QWidget* focus, WORD key) {
   return m.Result != 0;
 }
 
+// The character of an accelerator key: Alt and a character, or a character alone where the focused
+// control takes no characters (a button, check box or radio button); 0 for any other key.
+char AcceleratorChar(QKeyEvent* e, TShiftState shift) {
+  if (shift & ssCtrl) return 0;  // Ctrl+Alt is AltGr
+  if (!(shift & ssAlt) && !qobject_cast<QAbstractButton*>(QApplication::focusWidget())) return 0;
+  QString text = e->text();
+  if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace()) {
+    std::string a = FromQ(text);
+    return a.empty() ? 0 : a[0];
+  }
+  int key = e->key();
+  if ((shift & ssAlt) && ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
+    return char(key);
+  return 0;
+}
+
 class KeyFilter : public QObject {
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
+    if (qobject_cast<QMenu*>(obj) && obj == QApplication::activePopupWidget()) {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      if (ke->key() != Qt::Key_F10 || (ke->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+      LeaveMenus();
+      return true;
+    }
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w || (w != QApplication::focusWidget() && w != QApplication::activeWindow())) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
@@ -84,6 +109,7 @@ class KeyFilter : public QObject {
       form->OnKeyDown(form, k, shift);
       if (k == 0) return true;
     }
+    if (char ch = AcceleratorChar(ke, shift); ch && form->DialogChar(ch)) return true;
     if (key == VK_F10 && shift == 0 && ToggleMenuBar(active->window())) return true;
     if ((key == VK_RETURN || key == VK_ESCAPE || key == VK_F1) && !FocusWantsKey(QApplication::focusWidget(), key))
       return form->DialogKey(key, shift);
@@ -112,6 +138,7 @@ void InitPlatform(int argc, char** argv) {
     QApplication::setDesktopSettingsAware(false);
     new QApplication(sArgc, argv);
   }
+  InstallGermanTranslations();
   QApplication::setStyle(new KodraneStyle);
   QPalette pal = QApplication::style()->standardPalette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));

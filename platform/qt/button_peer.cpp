@@ -30,10 +30,13 @@ class QtButtonPeer : public NativePeer, public ButtonPeer {
   }
   QPushButton* button() const { return static_cast<QPushButton*>(widget_.data()); }
 
-  // Qt shows '&' as the underlined accelerator and "&&" as '&', as Windows does.
+  // Qt shows '&' as the underlined accelerator and "&&" as '&', as Windows does. The accelerator
+  // itself goes through the form, which offers it to its controls in turn; Qt's own shortcut for
+  // it would only move the focus between buttons that share a letter.
   void SetText(const std::string& text) override {
     NativePeer::SetText(text);
     button()->setText(ToQ(text));
+    button()->setShortcut(QKeySequence());
   }
   void SetColor(TColor color) override {
     QPalette pal = widget_->palette();

@@ -30,6 +30,7 @@ class QtCheckPeer : public NativePeer, public CheckPeer {
   void SetText(const std::string& text) override {
     NativePeer::SetText(text);
     button()->setText(ToQ(text));
+    button()->setShortcut(QKeySequence());  // the form handles the accelerator
   }
   // The box itself stays white, as Windows draws it.
   void SetColor(TColor color) override {

@@ -83,6 +83,7 @@ class FileDialog : public QFileDialog {
     setLabelText(FileType, QStringLiteral("Datei&typ:"));
     setLabelText(Accept, save ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
     setLabelText(Reject, QStringLiteral("Abbrechen"));
+    LabelFields();
     SetDrives();
     SetFileTypes();
     SetStart();
@@ -91,6 +92,18 @@ class FileDialog : public QFileDialog {
   }
 
   const std::string& Chosen() const { return chosen_; }
+
+  // Qt gives only the name label its field: the others showed their "&" instead of underlining
+  // the letter that, as on Windows, moves to the field with Alt.
+  void LabelFields() {
+    const char* pairs[][2] = {{"lookInLabel", "lookInCombo"}, {"fileNameLabel", "fileNameEdit"},
+                              {"fileTypeLabel", "fileTypeCombo"}};
+    for (auto& pair : pairs) {
+      auto* label = findChild<QLabel*>(QLatin1String(pair[0]));
+      auto* field = findChild<QWidget*>(QLatin1String(pair[1]));
+      if (label && field) label->setBuddy(field);
+    }
+  }
 
   void accept() override {
     QLineEdit* edit = NameEdit();
@@ -207,36 +220,8 @@ bool TOpenDialog::Execute() { return Run(false); }
 bool TSaveDialog::Execute() { return Run(true); }
 
 namespace {
-// Qt's dialogs in the class library's German: their own texts, where they have them, replaced.
-struct Translation {
-  const char* english;
-  const char* german;
-};
-const Translation kTexts[] = {
-    {"&Font", "Schrift&art:"}, {"Font st&yle", "Schrift&schnitt:"}, {"&Size", "&Grad:"},
-    {"Effects", "Darstellung"}, {"Stri&keout", "Durch&gestrichen"}, {"&Underline", "&Unterstrichen"},
-    {"Sample", "Muster"}, {"Wr&iting System", "Sk&ript:"}, {"&Basic colors", "&Grundfarben:"},
-    {"&Custom colors", "&Benutzerdefinierte Farben:"}, {"&Add to Custom Colors", "&Farbe hinzufügen"},
-    {"&Pick Screen Color", "Farbe vom &Bildschirm"}, {"Hu&e:", "&Farbton:"}, {"&Sat:", "&Sätt.:"},
-    {"&Val:", "&Hell.:"}, {"&Red:", "&Rot:"}, {"&Green:", "Gr&ün:"}, {"Bl&ue:", "Bl&au:"},
-    {"Printer", "Drucker"}, {"P&roperties", "&Eigenschaften..."}, {"Location:", "Standort:"},
-    {"Type:", "Typ:"}, {"Output &file:", "&Ausgabedatei:"}, {"&Options >>", "&Optionen >>"},
-    {"&Options <<", "&Optionen <<"}, {"Local file", "Lokale Datei"}, {"Write PDF file", "PDF-Datei"},
-    {"Copies:", "Exemplare:"}, {"Print range", "Druckbereich"}, {"Print all", "&Alles"},
-    {"Pages from", "&Seiten von"}, {"Selection", "&Markierung"}, {"Current Page", "Aktuelle Seite"},
-    {"Collate", "Sortieren"}, {"Reverse", "Umgekehrte Reihenfolge"}, {"Output Settings", "Ausgabe"},
-    {"Color Mode", "Farbmodus"}, {"Color", "Farbe"}, {"Grayscale", "Graustufen"},
-};
-
+// The class library's captions for the buttons of Qt's dialogs.
 void Germanize(QDialog* dlg) {
-  auto german = [](const QString& text) {
-    for (const Translation& t : kTexts)
-      if (text == QLatin1String(t.english)) return QString::fromUtf8(t.german);
-    return text;
-  };
-  for (QLabel* l : dlg->findChildren<QLabel*>()) l->setText(german(l->text()));
-  for (QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) b->setText(german(b->text()));
-  for (QGroupBox* g : dlg->findChildren<QGroupBox*>()) g->setTitle(german(g->title()));
   for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>()) {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("Abbrechen"));

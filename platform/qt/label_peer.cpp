@@ -1,10 +1,7 @@
-// The label paints itself; its peer adds the accelerator: Alt and the letter after '&' anywhere in
-// the window hand the focus to the label's FocusControl.
+// The label paints itself; its accelerator reaches it through its form.
 #include <QContextMenuEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include "platform/qt/canvas_peer.h"
 #include "platform/qt/qt_peer.h"
@@ -34,22 +31,7 @@ class LabelWidget : public MouseWidget<> {
 
 class QtLabelPeer : public QtControlPeer {
  public:
-  explicit QtLabelPeer(TLabel* label) : QtControlPeer(label, new LabelWidget(label)), label_(label) {
-    shortcut_ = new QShortcut(widget_);
-    shortcut_->setContext(Qt::WindowShortcut);
-    // Two controls with the same accelerator take turns, as in a Windows dialog.
-    auto accelerate = [label] { Application->Guarded([label] { LabelAccelerator(label); }); };
-    QObject::connect(shortcut_, &QShortcut::activated, accelerate);
-    QObject::connect(shortcut_, &QShortcut::activatedAmbiguously, accelerate);
-  }
-  void SetText(const std::string& text) override {
-    QtControlPeer::SetText(text);
-    shortcut_->setKey(label_->ShowAccelChar ? QKeySequence::mnemonic(ToQ(text)) : QKeySequence());
-  }
-
- private:
-  TLabel* label_;
-  QShortcut* shortcut_;
+  explicit QtLabelPeer(TLabel* label) : QtControlPeer(label, new LabelWidget(label)) {}
 };
 }  // namespace
 

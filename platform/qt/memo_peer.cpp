@@ -129,6 +129,10 @@ void DisplayLines::Refresh() {
   }
   for (int u = 0; u < 0x100; ++u)
     advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
+  for (int b = 0; b < 0x100; ++b) {
+    char16_t u = Cp1252ToUnicode((unsigned char)b);
+    byteAdvance_[b] = u < 0x100 ? advance_[u] : maxAdvance_;
+  }
   metrics_.emplace(metrics);
   words_.clear();
   // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
@@ -138,11 +142,13 @@ void DisplayLines::Refresh() {
     kernsSpace_[u] = true;
     if (advance_[u] < 0) continue;
     QChar c(u);
-    overhang_ = std::max(overhang_, -metrics.rightBearing(c));
+    overhangOf_[u] = std::max<qreal>(0, -metrics.rightBearing(c));
+    overhang_ = std::max(overhang_, overhangOf_[u]);
     qreal alone = metrics.horizontalAdvance(QString(c));
     kernsSpace_[u] = metrics.horizontalAdvance(QString(c) + QLatin1Char(' ')) != alone + space_ ||
                      metrics.horizontalAdvance(QLatin1Char(' ') + QString(c)) != space_ + alone;
   }
+  wordsAgree_ = wrap_ && WordsAgree();
   Reset();
 }
 
@@ -175,6 +181,37 @@ void DisplayLines::Changed(int from, int charsAdded) {
   }
 }
 
+// A text just set: only its lines that may wrap are left to count, found from its bytes as Count
+// finds them from a block's text; every other block stands at one line already.
+void DisplayLines::Loaded(const std::string& text) {
+  Refresh();
+  if (!wrap_) return;
+  std::vector<std::pair<int, int>> ranges;
+  int line = 0, length = 0;
+  qreal width = 0;
+  auto endLine = [&] {
+    if (length > 0 && width + Spare(length) > available_) {
+      if (!ranges.empty() && ranges.back().second == line) ++ranges.back().second;
+      else ranges.push_back({line, line + 1});
+    }
+    ++line;
+    width = 0;
+    length = 0;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      endLine();
+      ++i;
+      continue;
+    }
+    ++length;
+    if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
+  }
+  endLine();
+  if (line == edit_->document()->blockCount()) dirty_.assign(ranges.begin(), ranges.end());
+}
+
 // The lines of one block at the current width, exactly as the document layout will find them.
 // A block that is surely narrower than the line needs no layout: the sum of its characters'
 // advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
@@ -182,10 +219,9 @@ void DisplayLines::Changed(int from, int charsAdded) {
 int DisplayLines::Count(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
-  const qreal spare = 2 * maxAdvance_;
   if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
   const QString text = block.text();
-  qreal width = spare + length * 0.25;
+  qreal width = Spare(length);
   for (QChar c : text) {
     char16_t u = c.unicode();
     qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
@@ -194,16 +230,43 @@ int DisplayLines::Count(const QTextBlock& block) {
   }
   if (width <= available_) return 1;
   if (int lines = WrapWords(text)) return lines;
+  // A block the view shows is laid out already (the view lays out what it shows at once).
+  if (int shown = block.layout()->lineCount()) return shown;
   QTextLayout layout(block);
-  layout.setTextOption(edit_->document()->defaultTextOption());
-  layout.beginLayout();
+  return LaidOut(&layout);
+}
+
+int DisplayLines::LaidOut(QTextLayout* layout) const {
+  layout->setTextOption(edit_->document()->defaultTextOption());
+  layout->beginLayout();
   int lines = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
     line.setLineWidth(available_);
     ++lines;
   }
-  layout.endLayout();
+  layout->endLayout();
   return lines;
+}
+
+// Word widths stand in for the layout only after they have given its own answer for a few lines
+// of every kind they handle at this width and font (so a toolkit that wraps otherwise is noticed).
+bool DisplayLines::WordsAgree() {
+  const QString words[] = {QStringLiteral("for"), QStringLiteral("Year"), QStringLiteral("echo"),
+                           QStringLiteral("%1"), QStringLiteral("c:\\dos\\"), QStringLiteral("\t"),
+                           QStringLiteral("Wort-Ende"), QStringLiteral("a/b"), QStringLiteral("AVL"),
+                           QStringLiteral("errorlevel"), QStringLiteral("TAPE"), QStringLiteral("\t ")};
+  wordsAgree_ = true;
+  unsigned seed = 1;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int sample = 0; sample < 40; ++sample) {
+    QString text;
+    int length = 150 + int(next() % 500);
+    while (text.size() < length) text += words[next() % 12] + (next() % 4 ? QStringLiteral(" ") : QString());
+    int lines = WrapWords(text);
+    QTextLayout layout(text, edit_->document()->defaultFont(), edit_->viewport());
+    if (lines && lines != LaidOut(&layout)) return false;
+  }
+  return true;
 }
 
 // A word's advance as the layout shapes it; before a space, a last character that kerns with the
@@ -211,10 +274,11 @@ int DisplayLines::Count(const QTextBlock& block) {
 qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
   if (words_.size() > 100000) words_.clear();
   beforeSpace = beforeSpace && kernsSpace_[word.back().unicode()];
-  QString key = word.toString();
-  if (beforeSpace) key += QLatin1Char(' ');
-  auto it = words_.constFind(key);
+  // The word and the space after it lie side by side in the block's text: looked up in place.
+  const QString seen = QString::fromRawData(word.data(), word.size() + (beforeSpace ? 1 : 0));
+  auto it = words_.constFind(seen);
   if (it != words_.constEnd()) return it.value();
+  QString key(seen.data(), seen.size());
   qreal width = metrics_->horizontalAdvance(key) - (beforeSpace ? space_ : 0);
   words_.insert(key, width);
   return width;
@@ -226,9 +290,11 @@ qreal DisplayLines::WordWidth(QStringView word, bool beforeSpace) {
 // before or after it, and trailing spaces stay on their line. 0 when the block is not of that kind
 // or a decision falls within a pixel (and a glyph's overhang) of the edge; it is then laid out.
 int DisplayLines::WrapWords(const QString& text) {
+  if (!wordsAgree_) return 0;
   constexpr qreal kSure = 1;
   const qreal edge = available_;
-  auto unsure = [&](qreal w) { return w + overhang_ >= edge - kSure && w <= edge + kSure; };
+  // Whether a line of width w with a last glyph that reaches o past its advance might be too wide.
+  auto unsure = [&](qreal w, qreal o) { return w + o >= edge - kSure && w <= edge + kSure; };
   // Break opportunities within words (after a hyphen, a slash ...) cut a word into pieces that
   // are placed one by one.
   std::vector<qsizetype> inner;
@@ -249,7 +315,7 @@ int DisplayLines::WrapWords(const QString& text) {
       continue;
     }
     if (u == u'\t') {
-      if (started && unsure(x + pending)) return 0;
+      if (started && unsure(x + pending, overhang_)) return 0;
       if (started && x + pending > edge) {
         ++lines;
         x = pending = 0;
@@ -261,7 +327,7 @@ int DisplayLines::WrapWords(const QString& text) {
       if (next - x < kSure || next - x > tabStop_ - kSure) return 0;
       pending = next - x;
       ++i;
-      if (started && unsure(x + pending)) return 0;
+      if (started && unsure(x + pending, overhang_)) return 0;
       if (started && x + pending > edge) {
         ++lines;
         x = pending = 0;
@@ -274,11 +340,14 @@ int DisplayLines::WrapWords(const QString& text) {
       continue;
     }
     qsizetype j = i;
+    qreal estimate = 0;  // a word far wider than the line is laid out without shaping it here
     while (j < n && text[j] != u' ' && text[j] != u'\t') {
       char16_t c = text[j].unicode();
       if (c >= 0x100 || advance_[c] < 0) return 0;
+      estimate += advance_[c];
       ++j;
     }
+    if (estimate > edge + 2 * maxAdvance_) return 0;
     const bool beforeSpace = j < n && text[j] == u' ';
     // A space before a character that kerns with it: the kerning shortens that space.
     char16_t first = text[i].unicode();
@@ -290,8 +359,9 @@ int DisplayLines::WrapWords(const QString& text) {
       qsizetype to = nextInner != inner.end() && *nextInner < j ? *nextInner : j;
       qreal w = to - from == j - i ? whole : WordWidth(QStringView(text).mid(from, to - from), to == j && beforeSpace);
       sum += w;
-      if (w + overhang_ >= edge - kSure) return 0;  // a piece wider than the line breaks anywhere
-      if (started && unsure(x + pending + w)) return 0;
+      const qreal o = overhangOf_[text[to - 1].unicode()];
+      if (w + o >= edge - kSure) return 0;  // a piece wider than the line breaks anywhere
+      if (started && unsure(x + pending + w, o)) return 0;
       if (started && x + pending + w > edge) {
         ++lines;
         x = w;
@@ -332,7 +402,7 @@ void DisplayLines::MeasureUpTo(int blockNumber) {
     auto [first, stop] = dirty_.front();
     int end = std::min(stop, blockNumber + 1);
     changed |= Measure(first, end);
-    if (end >= stop) dirty_.erase(dirty_.begin());
+    if (end >= stop) dirty_.pop_front();
     else dirty_.front().first = end;
   }
   Done(changed);
@@ -351,7 +421,7 @@ bool DisplayLines::MeasureFor(qint64 budgetNs) {
     auto& range = dirty_.front();
     int end = std::min(range.second, range.first + 200);
     changed |= Measure(range.first, end);
-    if (end >= range.second) dirty_.erase(dirty_.begin());
+    if (end >= range.second) dirty_.pop_front();
     else range.first = end;
   }
   Done(changed);
@@ -643,6 +713,7 @@ void QtMemoPeer::SetAllText(const std::string& text) {
   ++ownEdit_;
   edit()->setPlainText(q);
   --ownEdit_;
+  lines_.Loaded(text);
   doc()->setUndoRedoEnabled(false);
   undo_ = UndoRecord();
   modified_ = false;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QTextBlock>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/stdctrls_memo.h"
 
+class QTextLayout;
 class QTimer;
 class QtMemoPeer;
 
@@ -29,6 +31,8 @@ class DisplayLines {
   bool Wrapping();
   // The document changed (QTextDocument::contentsChange).
   void Changed(int from, int charsAdded);
+  // The whole text was set to this Windows-1252 text.
+  void Loaded(const std::string& text);
   void MeasureUpTo(int blockNumber);
   void MeasureAll() { MeasureUpTo(edit_->document()->blockCount()); }
   bool Measured(int blockNumber) const { return dirty_.empty() || dirty_.front().first > blockNumber; }
@@ -55,13 +59,18 @@ class DisplayLines {
   void Refresh();
   void Reset();
   int Count(const QTextBlock& block);
+  // Room for kerning and rounding beyond the sum of a text's advances: two of the widest
+  // characters and a quarter pixel a character.
+  qreal Spare(int length) const { return 2 * maxAdvance_ + length * 0.25; }
   int WrapWords(const QString& text);
+  bool WordsAgree();
+  int LaidOut(QTextLayout* layout) const;
   qreal WordWidth(QStringView word, bool beforeSpace);
   bool Measure(int first, int stop);
   void Done(bool changed);
 
   QPlainTextEdit* edit_;
-  std::vector<std::pair<int, int>> dirty_;  // block ranges [first, stop), sorted
+  std::deque<std::pair<int, int>> dirty_;  // block ranges [first, stop), sorted
   int blockCount_ = 1;
   Key key_;
   bool wrap_ = false;
@@ -69,13 +78,16 @@ class DisplayLines {
   qreal maxAdvance_ = 0;  // widest character of Windows-1252
   qreal tabStop_ = 80;
   qreal advance_[0x100] = {};  // of the characters below U+0100; -1 for controls
+  qreal byteAdvance_[0x100] = {};  // of the Windows-1252 characters
   bool changed_ = false;  // counts changed that the view has not been told of
   // Word wrap worked out from word widths: the font's space, the most a glyph reaches past its
   // advance, the characters that kern with a space (their words are laid out), known words.
   std::optional<QFontMetricsF> metrics_;
   qreal space_ = 0, overhang_ = 0;
+  qreal overhangOf_[0x100] = {};
   bool kernsSpace_[0x100] = {};
   QHash<QString, qreal> words_;
+  bool wordsAgree_ = false;
 };
 
 class MemoWidget : public QPlainTextEdit {

@@ -2,6 +2,7 @@
 #include "platform/qt/printer.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPageLayout>
 
 #include "platform/qt/qt_peer.h"
@@ -24,15 +25,17 @@ std::string ExpandTabs(const std::string& line) {
   }
   return out;
 }
-// The longest start of text that fits width, at least one character so that printing goes on.
-int FittingLength(const QFontMetrics& metrics, const QString& text, int width) {
-  int low = 1, high = int(text.size());
-  while (low < high) {
-    int mid = (low + high + 1) / 2;
-    if (metrics.horizontalAdvance(text.left(mid)) <= width) low = mid;
-    else high = mid - 1;
+// How many characters from start fit width, at least one so that printing goes on. Counted
+// character by character, so that a long line costs no more than its length.
+int FittingLength(const QFontMetrics& metrics, const QString& text, int start, int width) {
+  int n = 0, used = 0;
+  while (start + n < text.size()) {
+    used += metrics.horizontalAdvance(text[start + n]);
+    if (used > width) break;
+    ++n;
   }
-  return low;
+  while (n > 1 && metrics.horizontalAdvance(text.mid(start, n)) > width) --n;  // kerning
+  return std::max(n, 1);
 }
 }  // namespace
 
@@ -116,15 +119,14 @@ void TPrinter::TextOut(int x, int y, const std::string& text) {
 std::vector<std::string> TPrinter::FitToPage(const std::string& text) const {
   if (!printing_) Fail();
   QFontMetrics metrics = device_->painter->fontMetrics();
-  int width = PageWidth();
+  QString line = ToQ(text);
   std::vector<std::string> pieces;
-  QString rest = ToQ(text);
-  while (metrics.horizontalAdvance(rest) > width) {
-    int n = FittingLength(metrics, rest, width);
-    pieces.push_back(FromQ(rest.left(n)));
-    rest = rest.mid(n);
-  }
-  pieces.push_back(FromQ(rest));
+  int start = 0;
+  do {
+    int n = FittingLength(metrics, line, start, PageWidth());
+    pieces.push_back(FromQ(line.mid(start, n)));
+    start += n;
+  } while (start < line.size());
   return pieces;
 }
 

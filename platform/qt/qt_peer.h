@@ -15,6 +15,8 @@
 class QFont;
 
 QString ToQ(const std::string& ansiText);
+// The toolkit's texts in German, once per process.
+void InstallGermanTranslations();
 std::string FromQ(const QString& s);
 QColor ToQColor(TColor c);
 QFont ToQFont(const TFont& font);

@@ -42,6 +42,11 @@ bool TButton::AnswersEnter() const {
 }
 
 void TButton::WndProc(TMessage& message) {
+  if (message.Msg == CM_DIALOGCHAR && IsAccel(char(message.WParam), Caption()) && CanFocus()) {
+    Application->Guarded([this] { Click(); });
+    message.Result = 1;
+    return;
+  }
   if (message.Msg == CM_DIALOGKEY && (message.LParam & (ssShift | ssCtrl | ssAlt)) == 0) {
     bool pressed = (message.WParam == VK_RETURN && AnswersEnter()) || (message.WParam == VK_ESCAPE && cancel_);
     if (pressed && CanFocus()) {

@@ -1,5 +1,7 @@
 #include "platform/vcl/controls.h"
 
+#include "platform/win/text.h"
+
 #include <algorithm>
 
 #include "platform/vcl/forms.h"
@@ -11,6 +13,15 @@ TControl* gMouseControl = nullptr;
 }
 
 TControl* MouseControl() { return gMouseControl; }
+
+bool IsAccel(char key, const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return AnsiUpperChar(caption[i + 1]) == AnsiUpperChar(key);
+    ++i;  // "&&" shows one '&'
+  }
+  return false;
+}
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   font_.SetName("MS Sans Serif");
@@ -194,6 +205,17 @@ LRESULT TControl::Perform(UINT msg, WPARAM w, LPARAM l) {
 }
 
 void TControl::WndProc(TMessage& message) {}
+
+// As the class library broadcasts CM_DIALOGCHAR: a container offers it to its painted controls
+// first, then to its windowed ones, each windowed one passing it on to its own.
+void TWinControl::WndProc(TMessage& message) {
+  if (message.Msg != CM_DIALOGCHAR) return TControl::WndProc(message);
+  for (bool windowed : {false, true})
+    for (int i = 0; i < ControlCount() && !message.Result; ++i) {
+      TControl* c = Controls(i);
+      if ((dynamic_cast<TWinControl*>(c) != nullptr) == windowed && c->Visible() && c->Enabled()) c->WndProc(message);
+    }
+}
 
 void TControl::Click() {
   if (OnClick) OnClick(this);

@@ -10,7 +10,15 @@
 #include "platform/win/windows.h"
 
 // Messages of the class library's own, sent to its controls.
-enum : UINT { CM_BASE = 0xB000, CM_DIALOGKEY = CM_BASE + 5, CM_WANTSPECIALKEY = CM_BASE + 6 };
+enum : UINT {
+  CM_BASE = 0xB000,
+  CM_DIALOGKEY = CM_BASE + 5,
+  CM_WANTSPECIALKEY = CM_BASE + 6,
+  CM_DIALOGCHAR = CM_BASE + 7,  // WParam: the accelerator's character
+};
+
+// The caption's accelerator (the character after a single '&') is key, ignoring case.
+bool IsAccel(char key, const std::string& caption);
 
 class ControlPeer;
 class TWinControl;
@@ -182,6 +190,8 @@ class TWinControl : public TControl, public WindowObject {
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
+  // CM_DIALOGCHAR goes on to the children.
+  void WndProc(TMessage& message) override;
   int ControlCount() const { return int(controls_.size()); }
   TControl* Controls(int i) const { return controls_[i]; }
   void InsertControl(TControl* c);

@@ -1,5 +1,7 @@
 #include "platform/vcl/forms.h"
 
+#include <new>
+
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/peers.h"
@@ -275,6 +277,8 @@ bool TForm::DialogKey(WORD key, TShiftState shift) {
   return Broadcast(this, m);
 }
 
+bool TForm::DialogChar(char key) { return Perform(CM_DIALOGCHAR, WPARAM(static_cast<unsigned char>(key)), 0) != 0; }
+
 void TForm::AfterConstruction() {
   LoadedTree();
   if (OnCreate) {
@@ -325,9 +329,11 @@ void TApplication::HandleException(const std::exception& e) {
   else ShowException(e);
 }
 
+// The library's own failures speak English; the one a user can meet is worded as the class library
+// words it.
 void TApplication::ShowException(const std::exception& e) {
   auto* ex = dynamic_cast<const Exception*>(&e);
-  std::string msg = ex ? ex->Message() : std::string(e.what());
+  std::string msg = ex ? ex->Message() : dynamic_cast<const std::bad_alloc*>(&e) ? "Zu wenig Arbeitsspeicher" : std::string(e.what());
   if (!msg.empty() && static_cast<unsigned char>(msg.back()) > '.') msg += ".";
   MessageDlg(msg, mtError, mbOK, 0);
 }

@@ -70,6 +70,9 @@ class TForm : public TWinControl {
   virtual bool IsShortCut(TShortCut sc);
   // Enter, Escape and F1 for the whole form; returns true when the key was taken.
   virtual bool DialogKey(WORD key, TShiftState shift);
+  // An accelerator (Alt and a character, or the character alone where the focused control takes
+  // none) offered to the controls in turn; true when one acted on it.
+  bool DialogChar(char key);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;

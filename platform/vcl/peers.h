@@ -190,10 +190,8 @@ std::unique_ptr<ComboBoxPeer> CreateComboBoxPeer(TComboBox* combo);
 std::unique_ptr<CheckPeer> CreateCheckBoxPeer(TCheckBox* box);
 std::unique_ptr<CheckPeer> CreateRadioButtonPeer(TRadioButton* button);
 std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox* box);
-// A painted label that answers its accelerator key (Alt + the letter after '&').
+// A painted label; its accelerator reaches it through its form (TForm::DialogChar).
 std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel* label);
-// The widget set saw a label's accelerator: the label's FocusControl gets the focus.
-void LabelAccelerator(TLabel* label);
 
 // The tabbed notebook (platform/vcl/tabnotbk.h): the pages' peers become its tabs, in page order;
 // the peer reports the user's choice of a tab to TTabbedNotebook::UserChosePage.

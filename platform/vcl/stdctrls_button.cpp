@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/vcl/forms.h"
 #include "platform/vcl/peers.h"
 
 TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
@@ -19,6 +20,16 @@ void TButtonControl::InitPeer() {
 void TButtonControl::DestroyPeer() {
   checkPeer_ = nullptr;
   TWinControl::DestroyPeer();
+}
+
+void TButtonControl::WndProc(TMessage& message) {
+  if (message.Msg == CM_DIALOGCHAR && IsAccel(char(message.WParam), Caption()) && CanFocus()) {
+    SetFocus();
+    Application->Guarded([this] { UserClicked(); });
+    message.Result = 1;
+    return;
+  }
+  TWinControl::WndProc(message);
 }
 
 void TButtonControl::SetChecked(bool v) { SetStateValue(v ? cbChecked : cbUnchecked); }

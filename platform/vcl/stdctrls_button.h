@@ -19,8 +19,10 @@ class TButtonControl : public TWinControl {
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment v);
 
-  // Called by the widget set when the user clicked the box (mouse, space bar, accelerator).
+  // Called by the widget set when the user clicked the box (mouse, space bar).
   virtual void UserClicked() = 0;
+  // The accelerator focuses the box and clicks it.
+  void WndProc(TMessage& message) override;
 
  protected:
   void InitPeer() override;

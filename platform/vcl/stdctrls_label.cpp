@@ -42,9 +42,14 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 
 std::unique_ptr<ControlPeer> TLabel::CreatePeer() { return CreateLabelPeer(this); }
 
-void LabelAccelerator(TLabel* label) {
-  TWinControl* target = label->FocusControl();
-  if (label->ShowAccelChar && target && target->CanFocus()) target->SetFocus();
+void TLabel::WndProc(TMessage& message) {
+  if (message.Msg == CM_DIALOGCHAR && focusControl_ && ShowAccelChar && IsAccel(char(message.WParam), Caption()) &&
+      focusControl_->CanFocus()) {
+    focusControl_->SetFocus();
+    message.Result = 1;
+    return;
+  }
+  TGraphicControl::WndProc(message);
 }
 
 void TLabel::SetAutoSize(bool v) {

@@ -19,6 +19,8 @@ class TLabel : public TGraphicControl {
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v) { wordWrap_ = v; Invalidate(); }
   bool ShowAccelChar = true;
+  // The accelerator gives the focus to FocusControl.
+  void WndProc(TMessage& message) override;
  protected:
   void Paint() override;
   void TextChanged() override;

@@ -29,6 +29,11 @@ TTabbedNotebook::TTabbedNotebook(TComponent* AOwner) : TWinControl(AOwner) {
   };
 }
 
+void TTabPage::WndProc(TMessage& message) {
+  if (message.Msg == CM_DIALOGCHAR && notebook_->PageIndex() != notebook_->IndexOfPage(this)) return;
+  TWinControl::WndProc(message);
+}
+
 TTabPage* TTabbedNotebook::AddPage(const std::string& caption) {
   auto* page = new TTabPage(this, caption);
   pages_.push_back(page);

@@ -13,6 +13,8 @@ class TTabPage : public TWinControl {
  public:
   TTabPage(TTabbedNotebook* notebook, const std::string& caption);
   TTabbedNotebook* Notebook() const { return notebook_; }
+  // Only the page shown answers accelerators.
+  void WndProc(TMessage& message) override;
 
  protected:
   std::unique_ptr<ControlPeer> CreatePeer() override;

@@ -5,7 +5,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -140,7 +142,18 @@ HelpRequestState ParseHelpRequest(const std::string& bytes, std::vector<std::str
   return HelpRequestState::Complete;
 }
 
-std::string HelpViewerSocket() { return KodraneRoot() + "/winhelp.sock"; }
+// One viewer for each display: a viewer asked from another display would show its window where
+// the user is not.
+std::string HelpViewerSocket() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) display = std::getenv("WAYLAND_DISPLAY");
+  std::string name = "winhelp";
+  if (display && *display) {
+    name += '-';
+    for (const char* c = display; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' ? *c : '_';
+  }
+  return KodraneRoot() + "/" + name + ".sock";
+}
 
 bool SendToHelpViewer(const std::vector<std::string>& args, std::string* shown) {
   std::string path = HelpViewerSocket();

@@ -40,7 +40,7 @@ enum class HelpRequestState { Incomplete, Complete, Malformed };
 // limit, or more bytes than a request may have.
 HelpRequestState ParseHelpRequest(const std::string& bytes, std::vector<std::string>* args);
 
-// Where a running viewer takes requests: a local socket under KodraneRoot().
+// Where the running viewer of this display takes requests: a local socket under KodraneRoot().
 std::string HelpViewerSocket();
 // Hands args to the running viewer; its answer (the id of the topic it shows) goes to *shown.
 // False when no viewer answers.

@@ -136,6 +136,25 @@ void IndexKeys(CachedFile& c) {
   }
 }
 
+// The host file of a full DOS name that was read last, kept while the folder that holds it is
+// unchanged (a file added to it could match the name better). Relative names depend on the
+// current directory and are resolved every time.
+std::string ReadingHostFile(const std::string& file) {
+  static std::string dos, host;
+  static struct stat folder {};
+  bool full = file.size() > 2 && file[1] == ':' && file[2] == '\\';
+  if (!full) return HostFile(file);
+  std::size_t slash = host.rfind('/');
+  struct stat now;
+  if (file == dos && slash != npos && stat(host.substr(0, slash + 1).c_str(), &now) == 0 && SameFile(now, folder))
+    return host;
+  dos = file;
+  host = HostFile(file);
+  slash = host.rfind('/');
+  if (slash == npos || stat(host.substr(0, slash + 1).c_str(), &folder) != 0) dos.clear();
+  return host;
+}
+
 // The lines of a file to read from; nullptr when it is missing or cannot be read.
 const CachedFile* Reading(const std::string& host) {
   struct stat st;
@@ -241,7 +260,7 @@ bool EraseKey(std::vector<Line>& lines, const std::string& section, const std::s
 std::string GetPrivateProfileString(const char* section, const char* key, const std::string& def,
                                     const std::string& file, std::size_t size) {
   if (size == 0) return "";
-  const CachedFile* read = Reading(HostFile(file));
+  const CachedFile* read = Reading(ReadingHostFile(file));
   static const std::vector<Line> none;
   const std::vector<Line>& lines = read ? read->lines : none;
   std::vector<std::string> names;
@@ -266,7 +285,7 @@ std::string GetPrivateProfileString(const char* section, const char* key, const 
 int GetPrivateProfileInt(const char* section, const char* key, int def, const std::string& file) {
   if (!section || !key) return def;
   std::string v;
-  if (!Lookup(Reading(HostFile(file)), TrimWhite(section), TrimWhite(key), &v) || v.empty()) return def;
+  if (!Lookup(Reading(ReadingHostFile(file)), TrimWhite(section), TrimWhite(key), &v) || v.empty()) return def;
   std::size_t i = 0;
   bool negative = false;
   if (v[0] == '-' || v[0] == '+') negative = v[i++] == '-';

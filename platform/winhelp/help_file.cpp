@@ -1,5 +1,7 @@
 #include "platform/winhelp/help_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -252,6 +254,12 @@ bool ParseHelpFile(const std::string& text, HelpFile* file, std::string* error) 
 }
 
 bool LoadHelpFile(const std::string& hostPath, HelpFile* file, std::string* error) {
+  // A named pipe would keep the viewer waiting for a writer, a device might never end.
+  struct stat st;
+  if (stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    *error = "Die Datei ist keine gewöhnliche Datei.";
+    return false;
+  }
   std::ifstream f(hostPath, std::ios::binary);
   if (!f) {
     *error = "Die Datei kann nicht geöffnet werden.";

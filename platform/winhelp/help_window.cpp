@@ -57,7 +57,7 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
   line->setFrameShape(QFrame::HLine);
   auto* bottom = new QHBoxLayout;
   auto* lower = new QVBoxLayout;
-  auto* foundLabel = new QLabel(QStringLiteral("Wählen Sie ein &Thema aus, und wählen Sie dann \"Gehe zu\"."), this);
+  auto* foundLabel = new QLabel(QStringLiteral("Wählen Sie ein T&hema aus, und wählen Sie dann \"Gehe zu\"."), this);
   found = new QListWidget(this);
   foundLabel->setBuddy(found);
   lower->addWidget(foundLabel);
@@ -142,8 +142,10 @@ HelpWindow::HelpWindow() {
   backButton = new QPushButton(QStringLiteral("&Zurück"), bar);
   previousButton = new QPushButton(QStringLiteral("<<"), bar);
   nextButton = new QPushButton(QStringLiteral(">>"), bar);
+  // The buttons keep their size; the window is never narrower than the row of them.
   for (QPushButton* b : {contentsButton, searchButton, backButton, previousButton, nextButton}) {
     b->setFocusPolicy(Qt::NoFocus);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     buttons->addWidget(b);
   }
   buttons->addStretch();
@@ -151,6 +153,7 @@ HelpWindow::HelpWindow() {
   heading_->setObjectName(QStringLiteral("heading"));
   heading_->setWordWrap(true);
   heading_->setMargin(6);
+  heading_->setIndent(6);  // the topic's text stands well clear of the window's edge
   heading_->setAutoFillBackground(true);
   QPalette pal = heading_->palette();
   pal.setColor(QPalette::Window, Qt::white);
@@ -163,6 +166,7 @@ HelpWindow::HelpWindow() {
   body_ = new QTextBrowser(central);
   body_->setOpenLinks(false);
   body_->setFrameShape(QFrame::NoFrame);
+  body_->document()->setDocumentMargin(12);
   body_->setFont(QFont(QStringLiteral("Arial"), 10));
   body_->document()->setDefaultStyleSheet(
       QStringLiteral("a { color: #008000; } pre { font-family: 'Courier New', monospace; } h3 { font-size: 11pt; }"));
@@ -188,11 +192,7 @@ HelpWindow::HelpWindow() {
 
 void HelpWindow::BuildMenus() {
   QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
-  fileMenu->addAction(QStringLiteral("Ö&ffnen..."), this, [this] {
-    QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"), QFileInfo(path_).path(),
-                                                QStringLiteral("Hilfedateien (*.hlp *.HLP);;Alle Dateien (*)"));
-    if (!name.isEmpty() && OpenFile(name)) ShowContents();
-  });
+  fileMenu->addAction(QStringLiteral("Ö&ffnen..."), this, &HelpWindow::OpenFileClick);
   fileMenu->addSeparator();
   fileMenu->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
   QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
@@ -210,6 +210,21 @@ void HelpWindow::BuildMenus() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   });
+}
+
+// Qt's own file dialog, with the German wording of the Windows one.
+void HelpWindow::OpenFileClick() {
+  QFileDialog dialog(this, QStringLiteral("Öffnen"), QFileInfo(path_).path(),
+                     QStringLiteral("Hilfedateien (*.hlp *.HLP);;Alle Dateien (*)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (OpenFile(dialog.selectedFiles().first())) ShowContents();
 }
 
 QString HelpWindow::Execute(const QStringList& args) {

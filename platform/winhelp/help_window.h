@@ -58,6 +58,8 @@ class HelpWindow : public QMainWindow {
   void ShowKeyword(const QString& keyword);
   void ShowHelpOnHelp();
   void OpenSearch(const QString& partial);
+  // "Öffnen" of the Datei menu: picks a help file and shows its contents.
+  void OpenFileClick();
   void Back();
   void Browse(int step);
 

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -71,6 +73,10 @@ void ShowAsAsked(HelpWindow* window) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt's own texts, such as the text's context menu and the file dialog's columns, in German.
+  QTranslator qtGerman;
+  if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtGerman);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QPalette pal = QApplication::style()->standardPalette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -344,3 +344,71 @@ TEST_F(Accelerator, FollowsTheCaption) {
   EXPECT_EQ(Focused(), second);
 }
 }  // namespace
+
+namespace {
+// The class library's rule: the form offers the accelerator to its controls in turn and the first
+// whose caption holds the letter acts; painted controls (labels) come before windowed ones.
+class Accelerators : public Accelerator {
+ protected:
+  TButton* AddButton(const std::string& caption, int top, int* clicks) {
+    auto* b = new TButton(form);
+    b->SetParent(form);
+    b->SetBounds(300, top, 90, 25);
+    b->SetCaption(caption);
+    b->OnClick = [clicks](TObject*) { ++*clicks; };
+    return b;
+  }
+};
+
+TEST_F(Accelerators, TheFirstControlWhoseCaptionHoldsTheLetterActs) {
+  int ja = 0, jetzt = 0, beenden = 0, name = 0;
+  TButton* first_ = AddButton("&Ja", 100, &ja);
+  AddButton("&Jetzt", 130, &jetzt);
+  AddButton("Speichern && &Beenden", 160, &beenden);
+  AddButton("&Nein", 190, &name);  // after the label, which comes first as a painted control
+  Show(first);
+  for (int i = 0; i < 2; ++i) {
+    gui::PressAccelerator(Screen->ActiveControl(), 'J');
+    gui::Pump();
+  }
+  EXPECT_EQ(ja, 2);
+  EXPECT_EQ(jetzt, 0);
+  EXPECT_EQ(Focused(), first);  // a button is clicked, not focused
+  gui::PressAccelerator(first, 'S');  // "&&" shows an '&' and is no accelerator
+  gui::PressAccelerator(first, 'B');
+  gui::Pump();
+  EXPECT_EQ(beenden, 1);
+  gui::PressAccelerator(first, 'N');
+  gui::Pump();
+  EXPECT_EQ(Focused(), second);
+  EXPECT_EQ(name, 0);
+  first_->SetEnabled(false);  // a disabled control is passed over
+  gui::PressAccelerator(second, 'J');
+  gui::Pump();
+  EXPECT_EQ(jetzt, 1);
+}
+
+// Where the focused control takes no characters, the letter alone is an accelerator.
+TEST_F(Accelerators, APlainLetterActsWhereTheFocusedControlTakesNoCharacters) {
+  int weiter = 0;
+  TButton* button = AddButton("&Weiter", 100, &weiter);
+  TCheckBox* box = AddBox("/&o", 130);
+  auto* radio = new TRadioButton(form);
+  radio->SetParent(form);
+  radio->SetBounds(200, 160, 90, 17);
+  radio->SetCaption("&Rot");
+  Show(button);
+  gui::Type(button, "o");
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(Focused(), box);  // a check box is focused and toggled
+  gui::Type(box, "w");
+  EXPECT_EQ(weiter, 1);
+  gui::Type(box, "r");
+  EXPECT_TRUE(radio->Checked());
+  EXPECT_EQ(Focused(), radio);
+  gui::Focus(first);
+  gui::Type(first, "o");  // an edit field takes the letter
+  EXPECT_EQ(first->Text(), "o");
+  EXPECT_TRUE(box->Checked());
+}
+}  // namespace

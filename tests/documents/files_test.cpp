@@ -232,7 +232,9 @@ TEST_F(Files, OpenOfANamedPipeIsRefusedAtOnce) {
   EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(failure.text, ansi("Kann Datei ") + docs::DosOf(pipe) + ansi(" nicht öffnen. ") + ansi(kNotAFile));
   EXPECT_EQ(Form1->DocName(), "unbenann.bat");
+  EXPECT_EQ(Form1->Caption(), "Kodrane v1.10 [unbenann.bat]");
   EXPECT_EQ(OpenHistory->Count(), 0);
+  EXPECT_EQ(docs::LastFileName(), "<none>");
 }
 
 TEST_F(Files, ReopenOfAMissingFileFails) {

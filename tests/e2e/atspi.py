@@ -21,10 +21,11 @@ def walk(acc):
 
 
 def app_named(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and name in (app.name or ""):
-            return app
-    sys.exit("no application " + name)
+    # The newest of that name: a program that has just ended may still be listed before it.
+    apps = [app for app in pyatspi.Registry.getDesktop(0) if app is not None and name in (app.name or "")]
+    if not apps:
+        sys.exit("no application " + name)
+    return apps[-1]
 
 
 def showing(acc):

@@ -7,15 +7,16 @@ copy_medium
 start_editor
 win=$EDITOR_WIN
 typed "Hallo"
+wait_text QUINVEL "Hallo"
 keys shift+Home
 keys alt+w
 keys e
 dlg=$(wait_window "Kodrane - Echo-Wizard" 5)
 focus "$dlg"
 keys Return
-sleep 0.5
+wait_gone "$dlg" "the Echo wizard"
 focus "$win"
-shot "$E2E_DIR/after_wizard.png"
+wait_text QUINVEL "Echo Hallo"
 keys ctrl+s
 keys ctrl+b
 wait_exit 10 || fail "the editor did not end"

@@ -7,6 +7,7 @@ copy_medium
 start_editor
 win=$EDITOR_WIN
 typed "echo Grüße aus Kodrane"
+wait_text QUINVEL "echo Grüße aus Kodrane"
 keys ctrl+s
 keys ctrl+b
 wait_exit 10 || fail "the editor did not end after saving"
@@ -18,11 +19,12 @@ start_program QUINVEL.EXE
 win=$(wait_window "Kodrane v1.10 [unbenann.bat]")
 focus "$win"
 typed "pause"
+wait_text QUINVEL "pause"
 keys alt+F4
 q=$(wait_window "Bestätigen" 5)
 focus "$q"
 keys alt+a
-sleep 1
+wait_gone "$q" "the save question"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "Abbruch ended the program"
 [ "$(ui_text QUINVEL)" = "pause" ] || fail "the text is gone after Abbruch"
 win=$(wait_window "Kodrane v1.10 [unbenann.bat]")

@@ -9,10 +9,6 @@ keys alt+h
 keys h
 viewer=$(wait_window "Kodrane v1.10 - Hilfe" 20)
 PIDS+=($(xdotool getwindowpid "$viewer"))
-sleep 1
-shot "$E2E_DIR/help.png"
-[ -n "${KODRANE_E2E_SHOTS:-}" ] && cp "$E2E_DIR/help.png" "$KODRANE_E2E_SHOTS/"
-shown=$(ui_alltext WINHELP)
-grep -q "Kodrane erleichtert das Schreiben von MS-DOS-Batch-Dateien" <<<"$shown" \
-  || fail "the viewer does not show the contents of morva.hlp"
+shows_contents() { grep -q "Kodrane erleichtert das Schreiben von MS-DOS-Batch-Dateien" <<<"$(ui_alltext WINHELP)"; }
+wait_for 10 "the viewer does not show the contents of morva.hlp" shows_contents
 echo "help_viewer: ok"

@@ -24,16 +24,23 @@ export XDG_RUNTIME_DIR=$E2E_DIR/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 # The program asks the bus for the accessibility bus at start: have it answer before then.
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+a11y_bus=""
+for _ in $(seq 200); do
+  a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null || true)
+  [ -n "$a11y_bus" ] && break
   sleep 0.1
 done
+[ -n "$a11y_bus" ] || { echo "FAIL: the accessibility bus does not answer" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 PIDS=()
 
+# The X server is waited for: one that is still going away removes its socket files, and a
+# journey starting meanwhile on the same display number would lose its own and its program
+# would abort, unable to reach the display.
 cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   [ -n "${KODRANE_KEEP_E2E:-}" ] || rm -rf "$E2E_DIR"
 }
 trap cleanup EXIT
@@ -75,20 +82,43 @@ start_program() {
   PIDS+=($PROGRAM_PID)
 }
 
-# wait_window TITLE [SECONDS]: the id of the visible window with exactly that title.
-wait_window() {
-  local title=$1 secs=${2:-20} id
+# wait_for SECONDS WHAT COMMAND...: runs the command until it succeeds; fails with WHAT when it
+# has not within SECONDS.
+wait_for() {
+  local secs=$1 what=$2
+  shift 2
   for _ in $(seq $((secs * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null | head -1 || true)
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+# wait_window TITLE [SECONDS] [OTHER_THAN]: the id of the visible window with exactly that title
+# (and not the window OTHER_THAN, for a window that follows another of the same title).
+wait_window() {
+  local title=$1 secs=${2:-20} other=${3:-} id
+  for _ in $(seq $((secs * 10))); do
+    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null \
+      | grep -vx "${other:-none}" | head -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
   fail "no window titled '$title'"
 }
 
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.3; }
-keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
-typed() { xdotool type --delay 30 "$1"; sleep 0.3; }
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+not_shown() { ! shown "$1"; }
+# wait_gone ID WHAT: the window is no longer shown.
+wait_gone() { wait_for 10 "$2 is still shown" not_shown "$1"; }
+
+is_active() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  wait_for 5 "window $1 does not take the focus" is_active "$1"
+}
+keys() { xdotool key --delay 40 "$@"; }
+typed() { xdotool type --delay 30 "$1"; }
 shot() { import -window root "$1"; }
 
 # wait_exit SECONDS: the program has ended.
@@ -107,6 +137,12 @@ close_tips() {
 
 # What the running program shows, read through AT-SPI.
 ui_text() { /usr/bin/python3 "$ATSPI" text "$1"; }
+holds_text() { [ "$(ui_text "$1")" = "$2" ]; }
+# wait_text PROGRAM TEXT: the program's editor holds exactly TEXT.
+wait_text() {
+  for _ in $(seq 50); do holds_text "$1" "$2" && return 0; sleep 0.1; done
+  fail "the editor does not hold '$2' but '$(ui_text "$1")'"
+}
 ui_alltext() { /usr/bin/python3 "$ATSPI" alltext "$1"; }
 ui_count() { /usr/bin/python3 "$ATSPI" count "$1" "$2"; }
 ui_showing() { /usr/bin/python3 "$ATSPI" showing "$1" "$2"; }

@@ -10,9 +10,8 @@ wait_window "Morvath Kodrane v1.10 - Installation" >/dev/null
 welcome=$(wait_window "Kodrane - Installation")
 focus "$welcome"
 keys Return
-sleep 0.5
-install=$(wait_window "Kodrane - Installation")
-[ "$install" != "$welcome" ] || fail "the welcome window is still shown"
+install=$(wait_window "Kodrane - Installation" 20 "$welcome")
+wait_gone "$welcome" "the welcome window"
 focus "$install"
 keys Return
 question=$(wait_window "Bestätigen" 20)

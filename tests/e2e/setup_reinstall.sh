@@ -13,8 +13,7 @@ install() {
   welcome=$(wait_window "Kodrane - Installation")
   focus "$welcome"
   keys Return
-  sleep 0.5
-  install=$(wait_window "Kodrane - Installation")
+  install=$(wait_window "Kodrane - Installation" 20 "$welcome")
   focus "$install"
   keys Return
   box=$(wait_window "$1" 30)

@@ -17,20 +17,18 @@ pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*(\
 on_top() {
   local x y
   read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-  [ "$(pixel $((x + 8)) $((y + 40)))" = "192,192,192" ] || { shot "$E2E_DIR/stacking.png"; fail "the $2 lies below the backdrop"; }
+  [ "$(pixel $((x + 8)) $((y + 40)))" = "192,192,192" ] || fail "the $2 lies below the backdrop"
 }
 
 wait_window "Morvath Kodrane v1.10 - Installation" >/dev/null
 welcome=$(wait_window "Kodrane - Installation")
-sleep 1
-[ "$(geometry "$welcome")" = "488x179+268+294" ] || fail "the welcome window is at $(geometry "$welcome")"
+at() { [ "$(geometry "$1")" = "$2" ]; }
+wait_for 5 "the welcome window is at $(geometry "$welcome")" at "$welcome" "488x179+268+294"
 on_top "$welcome" "welcome window"
 focus "$welcome"
 keys Return
-sleep 0.5
-install=$(wait_window "Kodrane - Installation")
-[ "$install" != "$welcome" ] || fail "the welcome window is still shown"
-sleep 1
-[ "$(geometry "$install")" = "420x379+302+194" ] || fail "the install window is at $(geometry "$install")"
+install=$(wait_window "Kodrane - Installation" 20 "$welcome")
+wait_gone "$welcome" "the welcome window"
+wait_for 5 "the install window is at $(geometry "$install")" at "$install" "420x379+302+194"
 on_top "$install" "install window"
 echo "setup_windows: ok"

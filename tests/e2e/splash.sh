@@ -23,10 +23,11 @@ for p in "177 157" "462 322" "177 322" "462 157"; do
 done
 [ "$(pixel "$E2E_DIR/start.png" 179 200)" = "srgb(255,255,255)" ] || fail "the left frame is not white"
 [ "$(pixel "$E2E_DIR/start.png" 460 200)" = "srgb(128,128,128)" ] || fail "the right frame is not grey"
-win=$(wait_window "Kodrane v1.10 [unbenann.bat]")
-sleep 1
-shot "$E2E_DIR/shown.png"
+wait_window "Kodrane v1.10 [unbenann.bat]" >/dev/null
+covered() {
+  shot "$E2E_DIR/shown.png"
+  [ "$(pixel "$E2E_DIR/shown.png" 320 240)" != "$(pixel "$E2E_DIR/start.png" 320 240)" ]
+}
+wait_for 10 "the start-up picture is still shown over the main window" covered
 [ -n "${KODRANE_E2E_SHOTS:-}" ] && cp "$E2E_DIR/start.png" "$E2E_DIR/shown.png" "$KODRANE_E2E_SHOTS/"
-[ "$(pixel "$E2E_DIR/shown.png" 320 240)" != "$(pixel "$E2E_DIR/start.png" 320 240)" ] \
-  || fail "the start-up picture is still shown over the main window"
 echo "splash: ok"

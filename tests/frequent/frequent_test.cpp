@@ -353,11 +353,29 @@ TEST_F(Frequent, ButtonsOpenThePickersTheReferenceAndTheDirectoriesDialog) {
   EXPECT_TRUE(Form2->IsShown());
 }
 
+// Only the page shown answers: "&cd" and "&md" lie on the hidden first page, "&Move" on another.
+TEST_F(Frequent, AcceleratorsReachOnlyThePageShown) {
+  Open();
+  ShowPage(kCopy);
+  gui::WaitUntilActive(Form6);
+  gui::Focus(Form6->copysource);
+  gui::PressAccelerator(Form6->copysource, 'M');
+  gui::Pump();
+  EXPECT_FALSE(Form6->md->Checked());
+  EXPECT_FALSE(Form6->move->Checked());
+  gui::PressAccelerator(Form6->copysource, 'C');
+  gui::Pump();
+  EXPECT_TRUE(Form6->copy->Checked());
+  EXPECT_FALSE(Form6->cd->Checked());
+  EXPECT_TRUE(Form6->copy->Focused());
+}
+
 TEST_F(Frequent, LabelsAcceleratorsFocusTheirFields) {
   Open();
   ShowPage(kCopy);
   gui::WaitUntilActive(Form6);
-  gui::PressAccelerator(Form6->copydest, 'N');
+  gui::Focus(Form6->copysource);
+  gui::PressAccelerator(Form6->copysource, 'N');
   gui::Pump();
   EXPECT_TRUE(Form6->copydest->Focused());
   EXPECT_EQ(Form6->Label2->FocusControl(), Form6->copydest);

@@ -1,5 +1,6 @@
 // The help viewer: its file format, morva.hlp, the window with its topics, buttons and search
 // dialog, and WinHelp starting and reusing the built viewer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -9,13 +10,16 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
@@ -151,6 +155,27 @@ TEST(HelpFormat, RefusesFaultsAndSaysWhere) {
   }
 }
 
+// A named pipe or a folder is no help file: refused at once, never waited on.
+TEST(HelpFormat, RefusesWhatIsNoOrdinaryFile) {
+  std::string pipe = gui::TestDir() + "/hilfe.hlp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Should the pipe be opened, a writer arriving later ends the wait, so the test does not hang.
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+  });
+  for (const std::string& path : {pipe, gui::TestDir()}) {
+    HelpFile file;
+    std::string error;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(LoadHelpFile(path, &file, &error)) << path;
+    EXPECT_EQ(error, "Die Datei ist keine gewöhnliche Datei.") << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+  }
+  writer.join();
+}
+
 class Viewer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -243,6 +268,46 @@ TEST_F(Viewer, KeywordsAndThePartialKeySearchDialog) {
   EXPECT_FALSE(search->isVisible());
 }
 
+// Each Alt key of the search dialog reaches its own control: two controls on one letter would
+// only pass the focus between them.
+TEST_F(Viewer, TheSearchDialogsAltKeysReachTheirControls) {
+  Shown({"-k", "", file});
+  SearchDialog* search = window.Search();
+  search->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(search));
+  QTest::keyClicks(search->word, "zeilenu");
+  QTest::keyClick(search, Qt::Key_T, Qt::AltModifier);
+  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }, 1000));
+  QTest::keyClick(search, Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(search->word->hasFocus());
+  QTest::keyClick(search, Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(search->found->hasFocus());
+  QTest::keyClick(search, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }, 1000));
+  EXPECT_EQ(window.TopicId(), "einstellungen");
+}
+
+// "Öffnen" speaks German and opens the chosen file, also from a folder with blanks and umlauts.
+TEST_F(Viewer, TheOpenDialogIsGermanAndOpensTheChosenFile) {
+  std::string dir = gui::TestDir() + "/Hilfe für mich";
+  mkdir(dir.c_str(), 0755);
+  gui::WriteFile(dir + "/eigene hilfe.hlp", ".contents a\n.topic a\n.title Eigene Hilfe\nText\n");
+  Shown({file});
+  QStringList labels;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                       QFileDialog::Accept, QFileDialog::Reject})
+      labels << dialog->labelText(label);
+    dialog->selectFile(Q(dir + "/eigene hilfe.hlp"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  window.OpenFileClick();
+  EXPECT_EQ(labels.join('|').toStdString(), "Suchen in:|Datei&name:|Dateityp:|Ö&ffnen|Abbrechen");
+  EXPECT_EQ(window.Heading(), "Eigene Hilfe");
+}
+
 TEST_F(Viewer, ReportsAMissingContextOrFile) {
   EXPECT_EQ(Shown({"-n", "99", file}), "inhalt");
   EXPECT_EQ(OpenBoxText(), "Das Hilfethema existiert nicht.");
@@ -325,6 +390,23 @@ TEST_F(RealViewer, WinHelpStartsTheViewerOnceAndReusesIt) {
   EXPECT_EQ(shown, "rem");
   EXPECT_TRUE(WinHelp(nullptr, file, HELP_QUIT, 0));
   EXPECT_TRUE(gui::PumpUntil([] { return !SendToHelpViewer({}); })) << "the viewer still answers";
+}
+
+// A viewer shows its window on the display it was started on: asked from another display of the
+// same user, a viewer of that display starts.
+TEST_F(RealViewer, EachDisplayHasAViewerOfItsOwn) {
+  const char* was = getenv("DISPLAY");
+  std::string before = was ? was : "";
+  setenv("DISPLAY", ":71", 1);
+  ASSERT_TRUE(WinHelp(nullptr, HostToDos(MorvaHlp()), HELP_CONTEXT, 3));
+  std::string shown;
+  ASSERT_TRUE(Answers(&shown));
+  setenv("DISPLAY", ":72.0", 1);
+  EXPECT_FALSE(SendToHelpViewer({})) << "the viewer of display :71 answers on :72.0";
+  setenv("DISPLAY", ":71", 1);
+  TearDown();
+  if (was) setenv("DISPLAY", before.c_str(), 1);
+  else unsetenv("DISPLAY");
 }
 
 TEST_F(RealViewer, RefusesMalformedRequestsAndGoesOnServing) {

@@ -316,3 +316,15 @@ TEST_F(Profile, KeptFileIsReadAnewWhenChanged) {
   std::remove(host.c_str());
   EXPECT_EQ(ini.ReadString("Main", "FontName", "fort"), "fort");
 }
+
+// A name matches its file without regard to case, an exact match first: a file added to the folder
+// may take the name over.
+TEST_F(Profile, KeptNameFindsAFileAddedToItsFolder) {
+  PutOld("[Main]\r\nFontName=Arial\r\n");
+  std::string mixed = HostToDos(dir) + "\\Test.ini";
+  EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", mixed), "Arial");
+  core::WriteBytes(dir + "/Test.ini", "[Main]\r\nFontName=Times\r\n");
+  utimbuf old{std::time(nullptr) - 60, std::time(nullptr) - 60};
+  utime((dir + "/Test.ini").c_str(), &old);
+  EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", mixed), "Times");
+}

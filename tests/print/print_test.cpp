@@ -2,12 +2,23 @@
 // print, font and colour dialogs; the printer writes a PDF file named by WIN.INI.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <new>
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,6 +30,8 @@
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
 #include "platform/qt/qt_peer.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/drives.h"
 #include "platform/win/profile.h"
@@ -48,6 +61,7 @@ class Printing : public ::testing::Test {
     ini = gui::ProgramDirHost() + "/quinvel.ini";
     gui::WriteFile(ini, "[Main]\r\nShowTips=0\r\n");
     pdf = gui::TestDir() + "/druck.pdf";
+    std::remove(pdf.c_str());  // left by an earlier test of the same process
     WriteProfileString("Kodrane", "PrintToFile", HostToDos(pdf).c_str());
     SetPrintedLineRecorder([this](const std::string& line) { printed.push_back(line); });
     CreateQuinvelWindows();
@@ -257,6 +271,7 @@ TEST_F(FontAndColour, ASettingsFileThatCannotBeWrittenKeepsTheNewFont) {
   std::remove(ini.c_str());
   ASSERT_EQ(mkdir(ini.c_str(), 0755), 0);  // not writable as a file, even for root
   Box box;
+  int modals = gui::ModalsSeen();
   ChooseFont([](QFontDialog* dlg) {
     QFont f = dlg->currentFont();
     f.setPointSize(20);
@@ -265,7 +280,8 @@ TEST_F(FontAndColour, ASettingsFileThatCannotBeWrittenKeepsTheNewFont) {
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(box.text, "Kann nicht nach " + HostToDos(ini) + " schreiben.");
   EXPECT_EQ(Form1->memo1->Font().Size(), 20);
-  EXPECT_EQ(gui::ModalsSeen(), 2) << "after the failed FontName no second write is tried";
+  EXPECT_EQ(gui::ModalsSeen() - modals, 2) << "after the failed FontName no second write is tried";
+  rmdir(ini.c_str());  // the next test of this process writes its settings file there
 }
 
 // Cancel stores nothing: the settings file stays byte for byte as it was, also after an earlier OK.
@@ -298,4 +314,128 @@ TEST_F(FontAndColour, ACustomColourIsStoredInHexadecimal) {
   EXPECT_EQ(StringToColor(Setting("BackGroundColor")), RGB(0x12, 0x34, 0x56));
 }
 
+}  // namespace
+namespace {
+// English words that Qt's untranslated dialogs and menus show; none is also a German word here.
+const char* const kEnglish[] = {
+    "print", "printer", "file", "files", "page", "pages", "all", "preview", "to", "local", "write",
+    "options", "properties", "copies", "collate", "reverse", "cancel", "yes", "no", "close", "save",
+    "open", "location", "type", "output", "color", "colour", "grayscale", "duplex", "none", "long",
+    "short", "side", "paper", "orientation", "portrait", "landscape", "margins", "size", "source",
+    "set", "range", "current", "selection", "even", "odd", "from", "is", "not", "writable", "please",
+    "choose", "different", "settings", "advanced", "undo", "redo", "cut", "copy", "paste", "delete",
+    "select", "insert", "unicode", "character", "the", "of", "and", "or", "with", "apply", "abort",
+    "retry", "ignore", "help", "discard", "reset", "restore", "defaults", "mark", "step", "up", "down"};
+
+// Every text of a window and its children, hidden ones too (they show when the user expands them).
+QStringList TextsOf(QWidget* w) {
+  QStringList all{w->windowTitle(), w->toolTip()};
+  for (QLabel* l : w->findChildren<QLabel*>()) all << l->text();
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) all << b->text() << b->toolTip();
+  for (QGroupBox* g : w->findChildren<QGroupBox*>()) all << g->title();
+  for (QComboBox* c : w->findChildren<QComboBox*>())
+    for (int i = 0; i < c->count(); ++i) all << c->itemText(i);
+  for (QTabWidget* t : w->findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i) all << t->tabText(i);
+  for (QWidget* child : w->findChildren<QWidget*>()) all << child->toolTip();
+  for (QAction* a : w->findChildren<QAction*>()) all << a->text();
+  if (auto* box = qobject_cast<QMessageBox*>(w)) all << box->text() << box->informativeText();
+  return all;
+}
+
+// The English words among the texts, each with the text it stands in; "" when there is none.
+std::string EnglishIn(const QStringList& texts) {
+  QStringList found;
+  for (const QString& text : texts)
+    for (const QString& word : QString(text).remove(QLatin1Char('&')).split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+      for (const char* english : kEnglish)
+        if (word.compare(QLatin1String(english), Qt::CaseInsensitive) == 0) found << word + " in \"" + text + "\"";
+  return found.join(QStringLiteral("; ")).toStdString();
+}
+
+// The print dialog, expanded, and the box it shows for a file it cannot write are German throughout.
+TEST_F(Printing, ThePrintDialogAndItsMessageShowNoEnglish) {
+  WriteProfileString("Kodrane", "PrintToFile", HostToDos(gui::TestDir() + "/fehlt/druck.pdf").c_str());
+  QStringList dialog, box;
+  gui::OnNextModal([&dialog, &box](const std::string&) {
+    QWidget* d = QApplication::activeModalWidget();
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+      if (b->text() == QStringLiteral("&Optionen >>")) b->click();
+    dialog = TextsOf(d);
+    gui::OnNextModal([&box](const std::string&) {
+      box = TextsOf(QApplication::activeModalWidget());
+      gui::Later([] {
+        gui::ClickModalButton("OK");
+        gui::Later([] { gui::ClickModalButton("Abbrechen"); });
+      });
+    });
+    gui::Later([] { gui::ClickModalButton("OK"); });
+  });
+  gui::ChooseMenuItem(Form1, Form1->Drucken1);
+  gui::Pump(50);
+  ASSERT_TRUE(dialog.contains(QStringLiteral("Alle Seiten"))) << dialog.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(EnglishIn(dialog), "");
+  ASSERT_FALSE(box.isEmpty()) << "the print dialog refused the file with a message";
+  EXPECT_TRUE(box.join(QLatin1Char(' ')).contains(QStringLiteral("kann nicht geschrieben werden")));
+  EXPECT_EQ(EnglishIn(box), "");
+  EXPECT_TRUE(printed.empty());
+}
+
+// The file dialogs, with their tool tips and the entries of their menus.
+TEST_F(Printing, TheFileDialogsShowNoEnglish) {
+  for (TOpenDialog* dialog : {static_cast<TOpenDialog*>(Form1->OpenDialog1), static_cast<TOpenDialog*>(Form1->SaveDialog1)}) {
+    QStringList texts;
+    gui::OnNextModal([&texts](const std::string&) {
+      texts = TextsOf(QApplication::activeModalWidget());
+      gui::CloseModal();
+    });
+    dialog->Execute();
+    EXPECT_GT(texts.size(), 5);
+    EXPECT_EQ(EnglishIn(texts), "");
+  }
+}
+
+// A tab bar's scroll buttons, which only a screen reader names.
+TEST_F(Printing, TheNotebooksScrollButtonsAreNamedInGerman) {
+  QTabBar bar;
+  QStringList names;
+  for (QToolButton* b : bar.findChildren<QToolButton*>()) names << b->accessibleName();
+  EXPECT_EQ(names.size(), 2);
+  EXPECT_TRUE(names.contains(QStringLiteral("Nach links blättern"))) << names.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(EnglishIn(names), "");
+}
+
+// The class library's message boxes, with every kind of button, and an edit field's own menu.
+TEST_F(Printing, MessageBoxesAndEditMenusShowNoEnglish) {
+  for (TMsgDlgButtons buttons : {mbYesNoCancel, mbOKCancel, mbAbortRetryIgnore, TMsgDlgButtons(mbYes | mbNo | mbAll | mbHelp)}) {
+    QStringList texts;
+    gui::OnNextModal([&texts](const std::string&) {
+      texts = TextsOf(QApplication::activeModalWidget());
+      gui::CloseModal();
+    });
+    MessageDlg("Text", mtConfirmation, buttons, 0);
+    EXPECT_GT(texts.size(), 2);
+    EXPECT_EQ(EnglishIn(texts), "");
+  }
+  // The one failure of the C++ library that a user can meet.
+  Box box;
+  gui::NoteMessageBox(&box);
+  Application->ShowException(std::bad_alloc());
+  EXPECT_EQ(box.text, "Zu wenig Arbeitsspeicher.");
+
+  QLineEdit edit;
+  edit.setText(QStringLiteral("x"));
+  std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList items;
+  for (QAction* a : menu->actions()) {
+    items << a->text();
+    if (a->menu())
+      for (QAction* sub : a->menu()->actions()) items << sub->text();
+  }
+  EXPECT_TRUE(items.join(QLatin1Char('|')).contains(QStringLiteral("&Kopieren"))) << items.join(QLatin1Char('|')).toStdString();
+  // A spin field's menu adds these two to the edit field's.
+  items << QCoreApplication::translate("QAbstractSpinBox", "&Step up")
+        << QCoreApplication::translate("QAbstractSpinBox", "Step &down");
+  EXPECT_EQ(EnglishIn(items), "");
+}
 }  // namespace

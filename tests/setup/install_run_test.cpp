@@ -409,7 +409,7 @@ TEST_P(TargetFolder, TheMenuEntriesStartTheInstalledPrograms) {
   SetDdeService("ProgMan", [](const std::string&, const std::string& c) { return ProgManExecute(c); });
   std::string dos = "C:\\" + GetParam().folder + "\\";
   std::vector<Seen> seen = Install(dos, {"&Ja"});
-  ASSERT_EQ(seen.size(), 1u) << seen.back().text;  // no error box after the group question
+  ASSERT_EQ(seen.size(), 1u) << (seen.empty() ? "" : seen.back().text);  // no error box after the group question
   std::string folder = DosToHost(dos);
   ASSERT_EQ(folder, Target(AnsiToUtf8(GetParam().folder)));
   std::string data = gui::TestDir() + "/data";
