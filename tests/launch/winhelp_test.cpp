@@ -450,7 +450,7 @@ TEST_F(RealViewer, TheHelpCommandsFindTheHelpFileInAnOddlyNamedFolder) {
   CreateQuinvelWindows();
   Form1->Show();
   gui::Focus(Form1->memo1);
-  launch::Choose(Form1->Hilfe2);
+  gui::ChooseMenuItem(Form1->Hilfe2);
   std::string shown;
   ASSERT_TRUE(Answers(&shown));
   EXPECT_EQ(shown, "inhalt");
