@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
@@ -78,6 +79,13 @@ class KeyFilter : public QObject {
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
+    if (qobject_cast<QMenu*>(obj) && obj == QApplication::activePopupWidget()) {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      if (ke->key() != Qt::Key_F10 || (ke->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+      LeaveMenus();
+      return true;
+    }
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w || (w != QApplication::focusWidget() && w != QApplication::activeWindow())) return false;
     auto* ke = static_cast<QKeyEvent*>(e);

@@ -142,7 +142,8 @@ void DisplayLines::Refresh() {
     kernsSpace_[u] = true;
     if (advance_[u] < 0) continue;
     QChar c(u);
-    overhang_ = std::max(overhang_, -metrics.rightBearing(c));
+    overhangOf_[u] = std::max<qreal>(0, -metrics.rightBearing(c));
+    overhang_ = std::max(overhang_, overhangOf_[u]);
     qreal alone = metrics.horizontalAdvance(QString(c));
     kernsSpace_[u] = metrics.horizontalAdvance(QString(c) + QLatin1Char(' ')) != alone + space_ ||
                      metrics.horizontalAdvance(QLatin1Char(' ') + QString(c)) != space_ + alone;
@@ -292,7 +293,8 @@ int DisplayLines::WrapWords(const QString& text) {
   if (!wordsAgree_) return 0;
   constexpr qreal kSure = 1;
   const qreal edge = available_;
-  auto unsure = [&](qreal w) { return w + overhang_ >= edge - kSure && w <= edge + kSure; };
+  // Whether a line of width w with a last glyph that reaches o past its advance might be too wide.
+  auto unsure = [&](qreal w, qreal o) { return w + o >= edge - kSure && w <= edge + kSure; };
   // Break opportunities within words (after a hyphen, a slash ...) cut a word into pieces that
   // are placed one by one.
   std::vector<qsizetype> inner;
@@ -313,7 +315,7 @@ int DisplayLines::WrapWords(const QString& text) {
       continue;
     }
     if (u == u'\t') {
-      if (started && unsure(x + pending)) return 0;
+      if (started && unsure(x + pending, overhang_)) return 0;
       if (started && x + pending > edge) {
         ++lines;
         x = pending = 0;
@@ -325,7 +327,7 @@ int DisplayLines::WrapWords(const QString& text) {
       if (next - x < kSure || next - x > tabStop_ - kSure) return 0;
       pending = next - x;
       ++i;
-      if (started && unsure(x + pending)) return 0;
+      if (started && unsure(x + pending, overhang_)) return 0;
       if (started && x + pending > edge) {
         ++lines;
         x = pending = 0;
@@ -357,8 +359,9 @@ int DisplayLines::WrapWords(const QString& text) {
       qsizetype to = nextInner != inner.end() && *nextInner < j ? *nextInner : j;
       qreal w = to - from == j - i ? whole : WordWidth(QStringView(text).mid(from, to - from), to == j && beforeSpace);
       sum += w;
-      if (w + overhang_ >= edge - kSure) return 0;  // a piece wider than the line breaks anywhere
-      if (started && unsure(x + pending + w)) return 0;
+      const qreal o = overhangOf_[text[to - 1].unicode()];
+      if (w + o >= edge - kSure) return 0;  // a piece wider than the line breaks anywhere
+      if (started && unsure(x + pending + w, o)) return 0;
       if (started && x + pending + w > edge) {
         ++lines;
         x = w;

@@ -84,6 +84,7 @@ class DisplayLines {
   // advance, the characters that kern with a space (their words are laid out), known words.
   std::optional<QFontMetricsF> metrics_;
   qreal space_ = 0, overhang_ = 0;
+  qreal overhangOf_[0x100] = {};
   bool kernsSpace_[0x100] = {};
   QHash<QString, qreal> words_;
   bool wordsAgree_ = false;

@@ -154,4 +154,9 @@ bool ToggleMenuBar(QWidget* window) {
   return true;
 }
 
+void LeaveMenus() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) ToggleMenuBar(bar->window());
+}
+
 std::unique_ptr<MenuPeer> CreateMenuPeer(TMenu* menu) { return std::make_unique<QtMenuPeer>(menu); }

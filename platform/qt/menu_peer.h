@@ -36,3 +36,5 @@ class QtMenuPeer : public MenuPeer {
 // F10 in a window with a menu bar: like Windows, it selects the bar as pressing and releasing Alt
 // does (and leaves it again when the bar is selected). False when the window has no menu bar.
 bool ToggleMenuBar(QWidget* window);
+// F10 in an open drop-down menu: like Windows, closes the menus and leaves the bar.
+void LeaveMenus();

@@ -53,6 +53,9 @@ const Text kTexts[] = {
     {nullptr, "Color Mode", "Farbmodus"},
     {nullptr, "Color", "Farbe"},
     {nullptr, "Grayscale", "Graustufen"},
+    // The tabbed notebook's scroll buttons, as a screen reader names them.
+    {"QTabBar", "Scroll Left", "Nach links blättern"},
+    {"QTabBar", "Scroll Right", "Nach rechts blättern"},
     // Clearer than the toolkit's own: the folder may be missing as well.
     {"QPrintDialog", "File %1 is not writable.\nPlease choose a different file name.",
      "Die Datei %1 kann nicht geschrieben werden.\nBitte wählen Sie einen anderen Dateinamen."},

@@ -277,13 +277,13 @@ TEST_F(Viewer, TheSearchDialogsAltKeysReachTheirControls) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(search));
   QTest::keyClicks(search->word, "zeilenu");
   QTest::keyClick(search, Qt::Key_T, Qt::AltModifier);
-  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }, 1000));
+  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }));
   QTest::keyClick(search, Qt::Key_W, Qt::AltModifier);
   EXPECT_TRUE(search->word->hasFocus());
   QTest::keyClick(search, Qt::Key_H, Qt::AltModifier);
   EXPECT_TRUE(search->found->hasFocus());
   QTest::keyClick(search, Qt::Key_G, Qt::AltModifier);
-  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }, 1000));
+  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }));
   EXPECT_EQ(window.TopicId(), "einstellungen");
 }
 
@@ -477,7 +477,7 @@ TEST_F(RealViewer, TheHelpCommandsFindTheHelpFileInAnOddlyNamedFolder) {
   CreateQuinvelWindows();
   Form1->Show();
   gui::Focus(Form1->memo1);
-  launch::Choose(Form1->Hilfe2);
+  gui::ChooseMenuItem(Form1->Hilfe2);
   std::string shown;
   ASSERT_TRUE(Answers(&shown));
   EXPECT_EQ(shown, "inhalt");

@@ -105,6 +105,7 @@ TEST_F(MenuBar, KeyboardReachesEveryMenuIncludingHelp) {
       {"F10, Left, Return", [] { Key(Qt::Key_F10); Key(Qt::Key_Left); Key(Qt::Key_Return); }, "Hilfe1", "Hilfe1"},
       {"F10 twice leaves the bar", [] { Key(Qt::Key_F10); Key(Qt::Key_F10); }, "", ""},
       {"F10, Escape leaves the bar", [] { Key(Qt::Key_F10); Key(Qt::Key_Escape); }, "", ""},
+      {"F10 in an open menu leaves the menus", [] { Key(Qt::Key_H, Qt::AltModifier); Key(Qt::Key_F10); }, "", ""},
       {"Alt, then H", [] { AltTap(); Key(Qt::Key_H); }, "Hilfe1", "Hilfe1"},
       {"Alt, then B", [] { AltTap(); Key(Qt::Key_B); }, "Bearbeiten1", "Bearbeiten1"},
       {"F10, then W", [] { Key(Qt::Key_F10); Key(Qt::Key_W); }, "Wizard1", "Wizard1"},

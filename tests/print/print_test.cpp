@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QAction>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QProcess>
@@ -391,6 +393,16 @@ TEST_F(Printing, TheFileDialogsShowNoEnglish) {
     EXPECT_GT(texts.size(), 5);
     EXPECT_EQ(EnglishIn(texts), "");
   }
+}
+
+// A tab bar's scroll buttons, which only a screen reader names.
+TEST_F(Printing, TheNotebooksScrollButtonsAreNamedInGerman) {
+  QTabBar bar;
+  QStringList names;
+  for (QToolButton* b : bar.findChildren<QToolButton*>()) names << b->accessibleName();
+  EXPECT_EQ(names.size(), 2);
+  EXPECT_TRUE(names.contains(QStringLiteral("Nach links blättern"))) << names.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(EnglishIn(names), "");
 }
 
 // The class library's message boxes, with every kind of button, and an edit field's own menu.
