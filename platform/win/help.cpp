@@ -7,6 +7,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -152,7 +154,17 @@ std::string HelpViewerSocket() {
     name += '-';
     for (const char* c = display; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' ? *c : '_';
   }
-  return KodraneRoot() + "/" + name + ".sock";
+  name += ".sock";
+  std::string path = KodraneRoot() + "/" + name;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (path.size() < sizeof(sockaddr_un::sun_path) || !runtime || !*runtime) return path;
+  // A socket's path holds at most 107 bytes: a deeper root's socket lies in the user's runtime
+  // folder, named after the root.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : KodraneRoot()) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string(runtime) + "/kodrane-" + hex + "-" + name;
 }
 
 bool SendToHelpViewer(const std::vector<std::string>& args, std::string* shown) {

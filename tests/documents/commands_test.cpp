@@ -71,7 +71,7 @@ TEST_F(Documents, OpenLoadsTheFileAndRemembersIt) {
 
   // The next Open offers this run's history in the file-name box; the name is added again.
   docs::ChooseFromHistory(0, &second);
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   EXPECT_EQ(second.history, std::vector<std::string>{name});
   EXPECT_EQ(second.fileName, "demo.bat");
   EXPECT_EQ(OpenHistory->Count(), 2);
@@ -81,7 +81,7 @@ TEST_F(Documents, OpenLoadsTheFileAndRemembersIt) {
 TEST_F(Documents, OpenCancelledStillWritesTheLastFile) {
   DialogView dialog;
   docs::CancelFileDialog(&dialog);
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   EXPECT_TRUE(dialog.used);
   EXPECT_EQ(Form1->DocName(), "unbenann.bat");
   EXPECT_TRUE(Form1->lastfile->Visible());
@@ -93,7 +93,7 @@ TEST_F(Documents, OpenCancelledStillWritesTheLastFile) {
 TEST_F(Documents, NewOnAnUnchangedDocumentAsksNothing) {
   Existing("alt.bat", "rem alt\r\n");
   docs::AnswerFileDialog("alt.bat");
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   int modals = gui::ModalsSeen();
   gui::Click(Form1->NewBtn);
   EXPECT_EQ(gui::ModalsSeen(), modals);
@@ -115,7 +115,7 @@ TEST_F(Documents, SaveAsTakesTheNameAsTypedWithoutAnExtension) {
   docs::TypeText("echo brief");
   DialogView dialog;
   docs::AnswerFileDialog("brief", &dialog);
-  docs::Choose(Form1->Speichernunter1);
+  gui::ChooseMenuItem(Form1->Speichernunter1);
 
   EXPECT_EQ(dialog.title, "Kodrane - Speichern unter...");
   EXPECT_EQ(dialog.fileName, "unbenann.bat");
@@ -134,7 +134,7 @@ TEST_F(Documents, SaveAsTakesTheNameAsTypedWithoutAnExtension) {
 
   DialogView again;
   docs::CancelFileDialog(&again);
-  docs::Choose(Form1->Speichernunter1);
+  gui::ChooseMenuItem(Form1->Speichernunter1);
   EXPECT_EQ(again.history, std::vector<std::string>{name});
   EXPECT_EQ(again.fileName, "brief");
 }
@@ -147,7 +147,7 @@ TEST_F(Documents, SaveAsAsksBeforeReplacingAFile) {
   docs::AnswerFileDialog("alt.bat");
   docs::AnswerBox("&Nein", &replace);
   docs::CancelFileDialog(&stillOpen);
-  docs::Choose(Form1->Speichernunter1);
+  gui::ChooseMenuItem(Form1->Speichernunter1);
   EXPECT_EQ(replace.title, "Kodrane - Speichern unter...");
   EXPECT_EQ(replace.text, name + ansi(" ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?"));
   EXPECT_TRUE(stillOpen.used);
@@ -157,7 +157,7 @@ TEST_F(Documents, SaveAsAsksBeforeReplacingAFile) {
 
   docs::AnswerFileDialog("alt.bat");
   docs::AnswerBox("&Ja");
-  docs::Choose(Form1->Speichernunter1);
+  gui::ChooseMenuItem(Form1->Speichernunter1);
   EXPECT_EQ(gui::ReadFile(Cwd() + "/alt.bat"), "neu\r\n");
   ExpectRefreshedFor(name);
 }
@@ -165,16 +165,16 @@ TEST_F(Documents, SaveAsAsksBeforeReplacingAFile) {
 TEST_F(Documents, ReopenLoadsWhatTheLastOpenWroteAfterASaveAs) {
   std::string a = Existing("a.bat", "rem a\r\n");
   docs::AnswerFileDialog("a.bat");
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   docs::AnswerFileDialog("b.bat");
-  docs::Choose(Form1->Speichernunter1);
+  gui::ChooseMenuItem(Form1->Speichernunter1);
   EXPECT_TRUE(InCwd("b.bat"));
   EXPECT_EQ(docs::LastFileName(), a);
   EXPECT_EQ(Form1->lastfile->Caption(), "&1 " + a);
 
   docs::TypeText("x");
   docs::AnswerBox("&Nein");
-  docs::Choose(Form1->lastfile);
+  gui::ChooseMenuItem(Form1->lastfile);
   EXPECT_EQ(Form1->DocName(), a);
   EXPECT_EQ(Editor(), "rem a\r\n");
   ExpectRefreshedFor(a);
@@ -198,7 +198,7 @@ TEST_F(Documents, LongNamesAreKeptWholeOrRefused) {
   ASSERT_LE(kept.size(), 255u);
   docs::TypeText("1");
   docs::AnswerFileDialog(kept);
-  docs::Choose(Form1->Speichernunter1);
+  gui::ChooseMenuItem(Form1->Speichernunter1);
   EXPECT_EQ(Form1->DocName(), kept);
   docs::TypeText("2");
   docs::PressCtrl('S');
@@ -211,7 +211,7 @@ TEST_F(Documents, LongNamesAreKeptWholeOrRefused) {
   Seen create;
   docs::AnswerFileDialog(tooLong);
   docs::AnswerBox("&OK", &create);
-  docs::Choose(Form1->Speichernunter1);
+  gui::ChooseMenuItem(Form1->Speichernunter1);
   EXPECT_EQ(create.title, "Fehler");
   EXPECT_EQ(create.text, "Kann Datei " + tooLong + " nicht erstellen.");
   EXPECT_NE(access((deep + "/zu-lang.bat").c_str(), F_OK), 0);
@@ -224,7 +224,7 @@ TEST_F(Documents, LongNamesAreKeptWholeOrRefused) {
   docs::AnswerBox("&Nein");
   docs::AnswerFileDialog(openLong);
   docs::AnswerBox("&OK", &open);
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   EXPECT_EQ(open.text, ansi("Kann Datei ") + openLong + ansi(" nicht öffnen."));
   EXPECT_EQ(Form1->DocName(), kept);
   EXPECT_EQ(Editor(), "123\r\n");
@@ -264,7 +264,7 @@ class SaveQuestion : public Documents, public ::testing::WithParamInterface<Answ
 };
 
 TEST_P(SaveQuestion, New) {
-  docs::Choose(Form1->neu);
+  gui::ChooseMenuItem(Form1->neu);
   ExpectSavedAsAnswered();
   if (!GetParam().goesOn) return ExpectUntouched();
   EXPECT_EQ(Form1->memo1->Lines().Count(), 0);
@@ -275,7 +275,7 @@ TEST_P(SaveQuestion, New) {
 TEST_P(SaveQuestion, Open) {
   DialogView dialog;
   docs::AnswerFileDialog("letzte.bat", &dialog);
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   ExpectSavedAsAnswered();
   EXPECT_EQ(dialog.used, GetParam().goesOn);
   if (!GetParam().goesOn) {
@@ -287,7 +287,7 @@ TEST_P(SaveQuestion, Open) {
 }
 
 TEST_P(SaveQuestion, Reopen) {
-  docs::Choose(Form1->lastfile);
+  gui::ChooseMenuItem(Form1->lastfile);
   ExpectSavedAsAnswered();
   if (!GetParam().goesOn) return ExpectUntouched();
   EXPECT_EQ(Editor(), "rem letzte\r\n");

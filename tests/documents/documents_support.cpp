@@ -79,7 +79,6 @@ bool EditorTest::MountSmallDisk(const std::string& hostDir, int kilobytes) {
   return true;
 }
 
-void Choose(TMenuItem* item) { gui::ChooseMenuItem(Form1, item); }
 
 void TypeText(const std::string& text) {
   gui::Focus(Form1->memo1);

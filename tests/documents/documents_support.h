@@ -26,8 +26,6 @@ class EditorTest : public ::testing::Test {
   QTimer* watchdog_ = nullptr;
 };
 
-// Chooses a menu item as a user does, through its action in the window's menu.
-void Choose(TMenuItem* item);
 // Types into the editor, as after a click into it.
 void TypeText(const std::string& text);
 // Presses Ctrl with a letter key in the editor, as for Strg+S.

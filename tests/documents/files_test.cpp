@@ -51,7 +51,7 @@ class Files : public docs::EditorTest {
   // Opens a file through the open dialog, typing its DOS name.
   void Open(const std::string& hostPath) {
     docs::AnswerFileDialog(docs::DosOf(hostPath));
-    docs::Choose(Form1->ffnen2);
+    gui::ChooseMenuItem(Form1->ffnen2);
     ASSERT_EQ(Form1->DocName(), docs::DosOf(hostPath));
   }
   // Saves with Strg+S and expects the failure message for the document's file.
@@ -88,7 +88,7 @@ TEST_P(LoadAndSave, SplitsLinesAndWritesCrLf) {
     ASSERT_EQ(Form1->memo1->Lines().Count(), int(c.lines.size()));
     for (int i = 0; i < int(c.lines.size()); ++i) EXPECT_EQ(Form1->memo1->Lines().Get(i), c.lines[i]) << i;
   }
-  docs::Choose(Form1->Speichern1);
+  gui::ChooseMenuItem(Form1->Speichern1);
   EXPECT_EQ(gui::ReadFile(file), c.saved);
 }
 
@@ -129,7 +129,7 @@ TEST_F(Files, LineLongerThanAReadBlockIsRefused) {
   docs::AnswerBox("&Nein");
   docs::AnswerFileDialog("lang.bat");
   docs::AnswerBox("&OK", &failure);
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   EXPECT_EQ(failure.title, "Fehler");
   EXPECT_EQ(failure.text, "Zeile zu lang.");
   EXPECT_EQ(Form1->memo1->GetText(), "bleibt");
@@ -166,7 +166,7 @@ TEST_P(RefusedFile, ByReopenAtOnceLeavingTheTextChanged) {
   docs::AnswerBox("&OK", &failure);
   QElapsedTimer clock;
   clock.start();
-  docs::Choose(Form1->lastfile);
+  gui::ChooseMenuItem(Form1->lastfile);
   EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(failure.title, "Fehler");
   EXPECT_EQ(failure.text, ansi("Kann Datei ") + name + ansi(" nicht öffnen. ") + ansi(GetParam().reason));
@@ -228,7 +228,7 @@ TEST_F(Files, OpenOfANamedPipeIsRefusedAtOnce) {
   docs::AnswerBox("&OK", &failure);
   QElapsedTimer clock;
   clock.start();
-  docs::Choose(Form1->ffnen2);
+  gui::ChooseMenuItem(Form1->ffnen2);
   EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(failure.text, ansi("Kann Datei ") + docs::DosOf(pipe) + ansi(" nicht öffnen. ") + ansi(kNotAFile));
   EXPECT_EQ(Form1->DocName(), "unbenann.bat");
@@ -241,7 +241,7 @@ TEST_F(Files, ReopenOfAMissingFileFails) {
   TIniFile(ProgramDirOfExe() + "quinvel.ini").WriteString("Main", "LastFileName", "fehlt.bat");
   Seen failure;
   docs::AnswerBox("&OK", &failure);
-  docs::Choose(Form1->lastfile);
+  gui::ChooseMenuItem(Form1->lastfile);
   EXPECT_EQ(failure.text, ansi("Kann Datei fehlt.bat nicht öffnen."));
   EXPECT_EQ(Form1->DocName(), "unbenann.bat");
   EXPECT_EQ(Form1->Caption(), "Kodrane v1.10 [unbenann.bat]");

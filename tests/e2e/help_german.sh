@@ -10,9 +10,8 @@ focus "$viewer"
 keys alt+d
 keys f
 dialog=$(wait_window "Öffnen" 20)
-sleep 1
-shot "$E2E_DIR/help_open.png"
-[ -n "${KODRANE_E2E_SHOTS:-}" ] && cp "$E2E_DIR/help_open.png" "$KODRANE_E2E_SHOTS/"
+lists_files() { grep -qx "Suchen in:" <<<"$(ui_alltext WINHELP)"; }
+wait_for 10 "the Open dialog cannot be read" lists_files
 shown=$(ui_alltext WINHELP)
 for german in "Größe" "Änderungsdatum" "Suchen in:" "Abbrechen"; do
   grep -qx "$german" <<<"$shown" || fail "the Open dialog lacks '$german': $shown"

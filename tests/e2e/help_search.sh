@@ -11,21 +11,18 @@ keys alt+h
 keys h
 viewer=$(wait_window "Kodrane v1.10 - Hilfe" 20)
 PIDS+=($(xdotool getwindowpid "$viewer"))
-sleep 1
-grep -q "Kodrane erleichtert das Schreiben von MS-DOS-Batch-Dateien" <<<"$(ui_alltext WINHELP)" \
-  || fail "the viewer does not show the contents of morva.hlp from the folder '$MEDIUM'"
+shows_contents() { grep -q "Kodrane erleichtert das Schreiben von MS-DOS-Batch-Dateien" <<<"$(ui_alltext WINHELP)"; }
+wait_for 10 "the viewer does not show the contents of morva.hlp from the folder '$MEDIUM'" shows_contents
 
 focus "$EDITOR_WIN"
 keys alt+h
 keys s
 search=$(wait_window "Suchen" 20)
-sleep 1
-shot "$E2E_DIR/search.png"
-[ -n "${KODRANE_E2E_SHOTS:-}" ] && cp "$E2E_DIR/search.png" "$KODRANE_E2E_SHOTS/"
 # Without a window manager the X server's stacking order is the truth: xwininfo lists the root's
 # children top first.
-order=$(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ')
-pos() { grep -n -x "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1; }
-[ -n "$(pos "$search")" ] && [ -n "$(pos "$viewer")" ] || fail "the windows are not children of the root"
-[ "$(pos "$search")" -lt "$(pos "$viewer")" ] || fail "the search dialog lies behind the viewer"
+pos() { xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ' | grep -n -x "$(printf '0x%x' "$1")" | cut -d: -f1; }
+both_listed() { [ -n "$(pos "$search")" ] && [ -n "$(pos "$viewer")" ]; }
+wait_for 10 "the windows are not children of the root" both_listed
+in_front() { [ "$(pos "$search")" -lt "$(pos "$viewer")" ]; }
+wait_for 5 "the search dialog lies behind the viewer" in_front
 echo "help_search: ok"

@@ -17,21 +17,30 @@ export KODRANE_ROOT=$E2E_DIR/root XDG_DATA_HOME=$E2E_DIR/data XDG_CONFIG_HOME=$E
 export XDG_CACHE_HOME=$E2E_DIR/cache HOME=$E2E_DIR/home
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$E2E_DIR/work"
 # The accessibility bus keeps its socket in the runtime folder: one of its own for each journey.
+# The session bus starts it at the first question, with the environment the bus was started in
+# unless told otherwise: without this its socket would be one in the user's home shared by every
+# journey, and a second one started here as well would race it for the name.
 export XDG_RUNTIME_DIR=$E2E_DIR/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-ATSPI_PID=$!
+dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 # The program asks the bus for the accessibility bus at start: have it answer before then.
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+a11y_bus=""
+for _ in $(seq 200); do
+  a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null || true)
+  [ -n "$a11y_bus" ] && break
   sleep 0.1
 done
+[ -n "$a11y_bus" ] || { echo "FAIL: the accessibility bus does not answer" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
-PIDS=($ATSPI_PID)
+PIDS=()
 
+# The X server is waited for: one that is still going away removes its socket files, and a
+# journey starting meanwhile on the same display number would lose its own and its program
+# would abort, unable to reach the display.
 cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   [ -n "${KODRANE_KEEP_E2E:-}" ] || rm -rf "$E2E_DIR"
 }
 trap cleanup EXIT
@@ -42,10 +51,12 @@ fail() {
   exit 1
 }
 
-# start_x [WIDTHxHEIGHT]: a private X server on a display it picks itself.
+# start_x [WIDTHxHEIGHT]: a private X server on a display it picks itself. An X server resets
+# when its last client leaves and turns away whoever connects meanwhile; this one never resets, so
+# a program started just after a check or another program has gone finds it.
 start_x() {
   local size=${1:-1024x768} n=""
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$E2E_DIR/display" >/dev/null 2>&1 &
   PIDS+=($!)
   for _ in $(seq 100); do
     n=$(cat "$E2E_DIR/display" 2>/dev/null || true)

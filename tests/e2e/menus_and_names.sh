@@ -7,13 +7,12 @@ tree() { /usr/bin/python3 "$A11Y" "$@"; }
 start_x 1024x768
 copy_medium
 start_editor
-sleep 1
+has_new_button() { grep -qx "push button|Erstellt eine neue Datei" <<<"$(tree roles QUINVEL "Kodrane v1.10 [unbenann.bat]")"; }
+wait_for 10 "the tool bar's New button has no name" has_new_button
 
 # Before any menu: afterwards the hint panel is rightly empty until the mouse moves.
 faults=$(tree unnamed QUINVEL "Kodrane v1.10 [unbenann.bat]" | grep -v '^controls:' || true)
 [ -z "$faults" ] || fail "main window controls without role or name: $faults"
-grep -qx "push button|Erstellt eine neue Datei" <<<"$(tree roles QUINVEL "Kodrane v1.10 [unbenann.bat]")" ||
-  fail "the tool bar's New button has no name"
 
 [ "$(tree menus QUINVEL | tr '\n' '|')" = "bars: 1|Datei|Bearbeiten|Einfügen|Optionen|Tools|Wizard|Hilfe|" ] ||
   fail "the menu bar: $(tree menus QUINVEL | tr '\n' '|')"
@@ -22,8 +21,8 @@ grep -qx "push button|Erstellt eine neue Datei" <<<"$(tree roles QUINVEL "Kodran
 reached() {
   local want=$1; shift
   for k in "$@"; do keys "$k"; done
-  sleep 0.3
-  local open; open=$(tree open QUINVEL)
+  local open=""
+  for _ in $(seq 30); do open=$(tree open QUINVEL); [ -n "$open" ] && break; sleep 0.1; done
   keys Escape Escape
   [ "$open" = "$want" ] || fail "keys $* open '$open', not '$want'"
   [ -z "$(tree open QUINVEL)" ] || fail "Escape leaves a menu open"
@@ -41,14 +40,13 @@ reached Bearbeiten alt b
 keys alt+w w
 wizard="Kodrane - Wichtige Befehle "
 wait_window "$wizard" >/dev/null
-sleep 0.5
 # Each page with its first command, a radio button.
 for pair in Verzeichnisse:md Copy:copy Delete:Del Move:Move Deltree/Rename:Deltree Dir:Dir; do
   page=${pair%%:*} radio=${pair#*:}
-  tree press QUINVEL "page tab" "$page"
-  sleep 0.3
+  wait_for 5 "no page tab $page" tree press QUINVEL "page tab" "$page"
+  page_shown() { grep -qx "panel|$page" <<<"$(tree roles QUINVEL "$wizard")"; }
+  wait_for 5 "page $page is not shown" page_shown
   roles=$(tree roles QUINVEL "$wizard")
-  grep -qx "panel|$page" <<<"$roles" || fail "page $page is not shown"
   grep -qx "radio button|$radio" <<<"$roles" || fail "page $page: $radio is no radio button"
   faults=$(tree unnamed QUINVEL "$wizard" | grep -v '^controls:' || true)
   [ -z "$faults" ] || fail "wizard page $page: controls without role or name: $faults"

@@ -9,8 +9,7 @@ start_program setup.exe
 welcome=$(wait_window "Kodrane - Installation")
 focus "$welcome"
 keys Return
-sleep 0.5
-install=$(wait_window "Kodrane - Installation")
+install=$(wait_window "Kodrane - Installation" 20 "$welcome")
 focus "$install"
 keys alt+n ctrl+a BackSpace
 typed 'c:\mein ordner, neu\'

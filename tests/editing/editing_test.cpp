@@ -37,7 +37,6 @@ class Editing : public ::testing::Test {
     memo()->SetText(text);
     memo()->SetSelStart(caret);
   }
-  void Choose(TMenuItem* item) { gui::ChooseMenuItem(Form1, item); }
 };
 
 TDateTime At(int y, int mo, int d, int h, int mi, int s) { return EncodeDate(y, mo, d) + EncodeTime(h, mi, s, 0); }
@@ -102,7 +101,7 @@ class FixedInserts : public Editing, public ::testing::WithParamInterface<Insert
   void Run() {
     auto* item = dynamic_cast<TMenuItem*>(Form1->FindComponent(GetParam().item));
     ASSERT_NE(item, nullptr);
-    if (GetParam().fromMenuBar) Choose(item);
+    if (GetParam().fromMenuBar) gui::ChooseMenuItem(item);
     else item->Click();  // the tool bar's drop-down menu
     gui::Pump();
   }
@@ -138,7 +137,7 @@ TEST_F(Editing, DateAndTimeInsertsTheClockPanelsTextAlsoWithTheStatusBarHidden) 
   Form1->Status->SetVisible(false);
   SetTextAndCaret("xy\r\nz", 1);
   Clipboard()->SetAsText("vorher kopiert");
-  Choose(Form1->DatumZeit1);
+  gui::ChooseMenuItem(Form1->DatumZeit1);
   EXPECT_EQ(memo()->GetText(), "x05.03.24 14:07:09y\r\nz");
   EXPECT_EQ(memo()->SelStart(), 18);
   EXPECT_EQ(Position(), "Ze 0 Sp 18");
@@ -199,7 +198,7 @@ TEST_F(Editing, MouseMovesOverTheEditorSetPasteClearAndUndoItems) {
   EXPECT_TRUE(Form1->leeren1->Enabled());
   EXPECT_TRUE(Form1->Rckgngig1->Enabled());
 
-  Choose(Form1->leeren1);
+  gui::ChooseMenuItem(Form1->leeren1);
   EXPECT_FALSE(Clipboard()->HasFormat(CF_TEXT));
   EXPECT_TRUE(Form1->Einfgen1->Enabled());  // until the mouse moves again
   gui::MouseMoveClient(memo(), 14, 10);
@@ -221,9 +220,9 @@ TEST_F(Editing, TheContextMenuOffersUndoExactlyWhenTheEditorCanUndo) {
 TEST_F(Editing, ClipboardSpeaksTheDesktopsLineEnds) {
   SetTextAndCaret("eins\r\nzwei\r\n\r\ndrei", 0);
   memo()->SetSelLength(int(memo()->GetText().size()));
-  Choose(Form1->Kopieren1);
+  gui::ChooseMenuItem(Form1->Kopieren1);
   EXPECT_EQ(FromQ(QApplication::clipboard()->text()), "eins\nzwei\n\ndrei");
-  Choose(Form1->Einfgen1);
+  gui::ChooseMenuItem(Form1->Einfgen1);
   EXPECT_EQ(memo()->GetText(), "eins\r\nzwei\r\n\r\ndrei");
   struct Case {
     const char* desktop;
@@ -243,7 +242,7 @@ TEST_F(Editing, ClipboardSpeaksTheDesktopsLineEnds) {
 TEST_F(Editing, ClipboardCommandsFromMenusShortcutsAndToolBar) {
   SetTextAndCaret("eins zwei", 5);
   memo()->SetSelLength(4);
-  Choose(Form1->Kopieren1);
+  gui::ChooseMenuItem(Form1->Kopieren1);
   EXPECT_EQ(Clipboard()->AsText(), "zwei");
   gui::Click(Form1->CutBtn);
   gui::Pump();
@@ -266,7 +265,7 @@ TEST_F(Editing, ClipboardCommandsFromMenusShortcutsAndToolBar) {
   gui::Focus(memo());
   Key('Z', ssCtrl);
   EXPECT_EQ(memo()->GetText(), "zwei");
-  Choose(Form1->Einfgen1);
+  gui::ChooseMenuItem(Form1->Einfgen1);
   EXPECT_EQ(memo()->GetText(), "zweieins ");
 }
 

@@ -17,18 +17,9 @@ class FrequentTest : public WizardTest {
     gui::Pump();
   }
   void ShowPage(Page page) { gui::ClickTab(Form6->TabbedNotebook1, page); }
-  // A click on the box or radio button, as the user gives it.
-  void Tick(TWinControl* box) {
-    gui::Click(box, 6, box->Height() / 2);
-    gui::Pump();
-  }
   void Choose(Page page, TRadioButton* command) {
     ShowPage(page);
-    Tick(command);
-  }
-  void TypeInto(TWinControl* field, const std::string& text) {
-    gui::Focus(field);
-    gui::Type(field, text);
+    gui::Tick(command);
   }
   void PressOk() {
     gui::Click(Form6->OK);

@@ -56,110 +56,110 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Rd",
                  [](F& t) {
                    t.Choose(F::kVerzeichnisse, Form6->rd);
-                   t.TypeInto(Form6->rdver, "C:\\ALT");
+                   gui::TypeInto(Form6->rdver, "C:\\ALT");
                  },
                  "rd C:\\ALT\r\n"},
         LineCase{"CdThenCdDotDot",
                  [](F& t) {
                    t.Choose(F::kVerzeichnisse, Form6->cd);
-                   t.TypeInto(Form6->cdver, "C:\\DOS");
-                   t.Tick(Form6->cd2);
+                   gui::TypeInto(Form6->cdver, "C:\\DOS");
+                   gui::Tick(Form6->cd2);
                  },
                  "cd..\r\n"},
         LineCase{"CdBackslash", [](F& t) { t.Choose(F::kVerzeichnisse, Form6->cd3); }, "cd\\\r\n"},
         LineCase{"CopyVY",
                  [](F& t) {
                    t.Choose(F::kCopy, Form6->copy);
-                   t.TypeInto(Form6->copysource, "a.txt");
-                   t.TypeInto(Form6->copydest, "b.txt");
-                   t.Tick(Form6->copyv);
-                   t.Tick(Form6->copyy);
+                   gui::TypeInto(Form6->copysource, "a.txt");
+                   gui::TypeInto(Form6->copydest, "b.txt");
+                   gui::Tick(Form6->copyv);
+                   gui::Tick(Form6->copyy);
                  },
                  "copy a.txt b.txt /V /Y\r\n"},
         LineCase{"CopyNoSwitch",
                  [](F& t) {
                    t.Choose(F::kCopy, Form6->copy);
-                   t.TypeInto(Form6->copysource, "a.txt");
-                   t.TypeInto(Form6->copydest, "b.txt");
+                   gui::TypeInto(Form6->copysource, "a.txt");
+                   gui::TypeInto(Form6->copydest, "b.txt");
                  },
                  "copy a.txt b.txt\r\n"},
         LineCase{"CopyMinusY",
                  [](F& t) {
                    t.Choose(F::kCopy, Form6->copy);
-                   t.Tick(Form6->copyy2);
+                   gui::Tick(Form6->copyy2);
                  },
                  "copy   /-Y\r\n"},
         LineCase{"DelP",
                  [](F& t) {
                    t.Choose(F::kDelete, Form6->delete_);
-                   t.TypeInto(Form6->delpath, "*.bak");
-                   t.Tick(Form6->delp);
+                   gui::TypeInto(Form6->delpath, "*.bak");
+                   gui::Tick(Form6->delp);
                  },
                  "del *.bak /P\r\n"},
         LineCase{"MoveMinusY",
                  [](F& t) {
                    t.Choose(F::kMove, Form6->move);
-                   t.TypeInto(Form6->movesource, "x");
-                   t.TypeInto(Form6->movedest, "y");
-                   t.Tick(Form6->movey2);
+                   gui::TypeInto(Form6->movesource, "x");
+                   gui::TypeInto(Form6->movedest, "y");
+                   gui::Tick(Form6->movey2);
                  },
                  "move x y /-Y\r\n"},
         LineCase{"DeltreeY",
                  [](F& t) {
                    t.Choose(F::kDeltreeRename, Form6->deltree);
-                   t.TypeInto(Form6->deltreepath, "C:\\TMP");
-                   t.Tick(Form6->deltreey);
+                   gui::TypeInto(Form6->deltreepath, "C:\\TMP");
+                   gui::Tick(Form6->deltreey);
                  },
                  "Deltree C:\\TMP /Y\r\n"},
         LineCase{"RenAsTyped",
                  [](F& t) {
                    t.Choose(F::kDeltreeRename, Form6->ren);
-                   t.TypeInto(Form6->rensource, " \"a b\" ");
-                   t.TypeInto(Form6->rendest, "%1");
+                   gui::TypeInto(Form6->rensource, " \"a b\" ");
+                   gui::TypeInto(Form6->rendest, "%1");
                  },
                  "Ren  \"a b\"  %1\r\n"},
         LineCase{"DirNoSwitchEndsInBlank",
                  [](F& t) {
                    t.Choose(F::kDir, Form6->dir);
-                   t.TypeInto(Form6->dirpath, "C:\\");
+                   gui::TypeInto(Form6->dirpath, "C:\\");
                  },
                  "Dir C:\\ \r\n"},
         LineCase{"DirPW",
                  [](F& t) {
                    t.Choose(F::kDir, Form6->dir);
-                   t.TypeInto(Form6->dirpath, "C:\\");
-                   t.Tick(Form6->dirp);
-                   t.Tick(Form6->dirw);
+                   gui::TypeInto(Form6->dirpath, "C:\\");
+                   gui::Tick(Form6->dirp);
+                   gui::Tick(Form6->dirw);
                  },
                  "Dir C:\\  /P /W\r\n"},
         LineCase{"DirAllPlainSwitches",
                  [](F& t) {
                    t.Choose(F::kDir, Form6->dir);
-                   for (TCheckBox* b : {Form6->dirb, Form6->dirl, Form6->dirs, Form6->dirp}) t.Tick(b);
+                   for (TCheckBox* b : {Form6->dirb, Form6->dirl, Form6->dirs, Form6->dirp}) gui::Tick(b);
                  },
                  "Dir   /P /S /L /B\r\n"},
         LineCase{"DirAO",
                  [](F& t) {
                    t.Choose(F::kDir, Form6->dir);
-                   t.TypeInto(Form6->dirpath, "x");
-                   t.Tick(Form6->dira);
-                   t.TypeInto(Form6->diraoptions, "H S ");
-                   t.Tick(Form6->diro);
-                   t.TypeInto(Form6->dirooptions, "N ");
+                   gui::TypeInto(Form6->dirpath, "x");
+                   gui::Tick(Form6->dira);
+                   gui::TypeInto(Form6->diraoptions, "H S ");
+                   gui::Tick(Form6->diro);
+                   gui::TypeInto(Form6->dirooptions, "N ");
                  },
                  "Dir x  /A:H S  /O:N \r\n"},
         LineCase{"DirAEmpty",
                  [](F& t) {
                    t.Choose(F::kDir, Form6->dir);
-                   t.Tick(Form6->dira);
+                   gui::Tick(Form6->dira);
                  },
                  "Dir   /A:\r\n"},
         LineCase{"LettersUnusedWhileBoxUnchecked",
                  [](F& t) {
                    t.Choose(F::kDir, Form6->dir);
-                   t.Tick(Form6->diro);
-                   t.TypeInto(Form6->dirooptions, "N ");
-                   t.Tick(Form6->diro);
+                   gui::Tick(Form6->diro);
+                   gui::TypeInto(Form6->dirooptions, "N ");
+                   gui::Tick(Form6->diro);
                  },
                  "Dir  \r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -168,13 +168,13 @@ TEST_F(Frequent, ThreeCommandsLandInTableOrderAndOnlyTheirButtonsAreReset) {
   Select("", 0, 0);
   Open();
   Choose(kDir, Form6->dir);
-  TypeInto(Form6->dirpath, "*.bat");
-  Tick(Form6->dirp);
+  gui::TypeInto(Form6->dirpath, "*.bat");
+  gui::Tick(Form6->dirp);
   Choose(kCopy, Form6->copy);
-  TypeInto(Form6->copysource, "a");
-  TypeInto(Form6->copydest, "b");
+  gui::TypeInto(Form6->copysource, "a");
+  gui::TypeInto(Form6->copydest, "b");
   Choose(kVerzeichnisse, Form6->md);
-  TypeInto(Form6->mdver, "NEU");
+  gui::TypeInto(Form6->mdver, "NEU");
   PressOk();
   EXPECT_EQ(Memo(), "md NEU\r\ncopy a b\r\nDir *.bat  /P\r\n");
   EXPECT_FALSE(Form6->md->Checked());
@@ -217,7 +217,7 @@ TEST_F(Frequent, CancelKeepsTheChoiceForTheNextOk) {
   Select("", 0, 0);
   Open();
   Choose(kVerzeichnisse, Form6->rd);
-  TypeInto(Form6->rdver, "ALT");
+  gui::TypeInto(Form6->rdver, "ALT");
   gui::WaitUntilActive(Form6);
   gui::PressVirtualKey(Form6->rdver, VK_ESCAPE);
   gui::Pump();
@@ -263,10 +263,10 @@ TEST_P(Partners, AClickFlipsThePartnersEnabledFlag) {
   TCheckBox* box = k.box();
   std::vector<bool> before;
   for (TControl* c : k.partners()) before.push_back(c->Enabled());
-  Tick(box);
+  gui::Tick(box);
   ASSERT_TRUE(box->Checked());
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(k.partners()[i]->Enabled(), !before[i]) << i;
-  Tick(box);
+  gui::Tick(box);
   ASSERT_FALSE(box->Checked());
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(k.partners()[i]->Enabled(), before[i]) << i;
 }
@@ -289,16 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Frequent, APairNeverHoldsTwoTicksAndTheLettersStayWhenUnticked) {
   Open();
   ShowPage(kCopy);
-  Tick(Form6->copyy);
-  Tick(Form6->copyy2);  // disabled: the click does nothing
+  gui::Tick(Form6->copyy);
+  gui::Tick(Form6->copyy2);  // disabled: the click does nothing
   EXPECT_TRUE(Form6->copyy->Checked());
   EXPECT_FALSE(Form6->copyy2->Checked());
   ShowPage(kDir);
   EXPECT_FALSE(Form6->diraoptions->Enabled());
   EXPECT_FALSE(Form6->BitBtn2->Enabled());
-  Tick(Form6->dira);
-  TypeInto(Form6->diraoptions, "H ");
-  Tick(Form6->dira);
+  gui::Tick(Form6->dira);
+  gui::TypeInto(Form6->diraoptions, "H ");
+  gui::Tick(Form6->dira);
   EXPECT_FALSE(Form6->diraoptions->Enabled());
   EXPECT_EQ(Form6->diraoptions->Text(), "H ");
 }
@@ -309,7 +309,7 @@ TEST_F(Frequent, DeltreeYChangesNoOtherControl) {
   std::vector<bool> before;
   for (int i = 0; i < Form6->ComponentCount(); ++i)
     if (auto* c = dynamic_cast<TControl*>(Form6->Components(i))) before.push_back(c->Enabled());
-  Tick(Form6->deltreey);
+  gui::Tick(Form6->deltreey);
   EXPECT_TRUE(Form6->deltreey->Checked());
   std::vector<bool> after;
   for (int i = 0; i < Form6->ComponentCount(); ++i)
@@ -319,8 +319,8 @@ TEST_F(Frequent, DeltreeYChangesNoOtherControl) {
 
 TEST_F(Frequent, ButtonsOpenThePickersTheReferenceAndTheDirectoriesDialog) {
   Open();
-  Tick(Form6->dira);
-  Tick(Form6->diro);
+  gui::Tick(Form6->dira);
+  gui::Tick(Form6->diro);
   gui::Click(Form6->BitBtn2);
   gui::Pump();
   EXPECT_TRUE(attribute->IsShown());

@@ -10,8 +10,8 @@ class Pickers : public FrequentTest {
  public:
   void OpenPickers() {
     Open();
-    Tick(Form6->dira);
-    Tick(Form6->diro);
+    gui::Tick(Form6->dira);
+    gui::Tick(Form6->diro);
     gui::Click(Form6->BitBtn2);
     gui::Click(Form6->BitBtn1);
     gui::Pump();
@@ -68,7 +68,7 @@ TEST_P(Letters, GoLeftColumnFirstIntoTheWizard) {
   TForm* picker = k.aPicker ? static_cast<TForm*>(attribute) : attrib;
   TEdit* target = k.aPicker ? Form6->diraoptions : Form6->dirooptions;
   target->SetText("typed ");
-  for (const char* name : k.boxes) Tick(static_cast<TCheckBox*>(picker->FindComponent(name)));
+  for (const char* name : k.boxes) gui::Tick(static_cast<TCheckBox*>(picker->FindComponent(name)));
   PressOk(picker);
   EXPECT_FALSE(picker->IsShown());
   EXPECT_EQ(target->Text(), k.letters);
@@ -95,25 +95,25 @@ TEST_F(Pickers, EveryRowKeepsALetterAndItsNegationApart) {
   rows.insert(rows.end(), more.begin(), more.end());
   for (auto [left, right] : rows) {
     for (auto [clicked, partner] : {std::pair{left, right}, std::pair{right, left}}) {
-      Tick(clicked);
+      gui::Tick(clicked);
       EXPECT_TRUE(clicked->Checked()) << clicked->Name();
       EXPECT_FALSE(partner->Enabled()) << partner->Name();
-      Tick(partner);  // disabled: nothing happens
+      gui::Tick(partner);  // disabled: nothing happens
       EXPECT_FALSE(partner->Checked()) << partner->Name();
-      Tick(clicked);
+      gui::Tick(clicked);
       EXPECT_TRUE(partner->Enabled()) << partner->Name();
     }
   }
   // Rows are not tied to one another.
-  Tick(attribute->adir);
+  gui::Tick(attribute->adir);
   EXPECT_TRUE(attribute->anothidden->Enabled());
   EXPECT_TRUE(attribute->ahidden->Enabled());
 }
 
 TEST_F(Pickers, CancelWritesNothingAndTheBoxesStayForTheNextShowing) {
   OpenPickers();
-  Tick(attrib->odate);
-  Tick(attrib->onotext);
+  gui::Tick(attrib->odate);
+  gui::Tick(attrib->onotext);
   Form6->dirooptions->SetText("X ");
   gui::WaitUntilActive(attrib);
   gui::PressVirtualKey(attrib->OKBtn, VK_ESCAPE);
@@ -138,12 +138,12 @@ TEST_F(Pickers, CancelWritesNothingAndTheBoxesStayForTheNextShowing) {
 
 TEST_F(Pickers, OkWritesTheEditWhileTheWizardIsHiddenAndItsBoxUnticked) {
   OpenPickers();
-  Tick(Form6->dira);  // the /A: edit is disabled again
+  gui::Tick(Form6->dira);  // the /A: edit is disabled again
   gui::Click(Form6->cancel);
   gui::Pump();
   ASSERT_FALSE(Form6->IsShown());
   ASSERT_TRUE(attribute->IsShown());
-  Tick(attribute->ahidden);
+  gui::Tick(attribute->ahidden);
   PressOk(attribute);
   EXPECT_EQ(Form6->diraoptions->Text(), "H ");
   EXPECT_FALSE(Form6->diraoptions->Enabled());
@@ -152,13 +152,13 @@ TEST_F(Pickers, OkWritesTheEditWhileTheWizardIsHiddenAndItsBoxUnticked) {
 TEST_F(Pickers, LettersReachTheDirLine) {
   Select("", 0, 0);
   OpenPickers();
-  Tick(attribute->ahidden);
-  Tick(attribute->asystem);
+  gui::Tick(attribute->ahidden);
+  gui::Tick(attribute->asystem);
   PressOk(attribute);
-  Tick(attrib->oname);
+  gui::Tick(attrib->oname);
   PressOk(attrib);
   Choose(kDir, Form6->dir);
-  TypeInto(Form6->dirpath, "C:\\");
+  gui::TypeInto(Form6->dirpath, "C:\\");
   FrequentTest::PressOk();
   EXPECT_EQ(Memo(), "Dir C:\\  /A:H S  /O:N \r\n");
 }

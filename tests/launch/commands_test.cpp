@@ -107,7 +107,7 @@ TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
   // What needs the Windows directory says so.
   Box help;
   NoteBox(&help);
-  launch::Choose(Form1->Hilfe2);
+  gui::ChooseMenuItem(Form1->Hilfe2);
   gui::Pump(50);
   EXPECT_EQ(help.text, ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)\r\n\r\n"
                             "Das Verzeichnis C:\\WINDOWS gibt es nicht."));
@@ -166,7 +166,7 @@ TEST_F(Commands, WithoutTheDosBoxRunAndMsDosSayItIsMissing) {
   EXPECT_TRUE(Exists(prog + "/~tmp.bat"));
   seen = Box();
   NoteBox(&seen);
-  launch::Choose(Form1->Dos1);
+  gui::ChooseMenuItem(Form1->Dos1);
   gui::Pump(50);
   EXPECT_EQ(seen.title, "Fehler");
   EXPECT_EQ(seen.text.substr(0, missing.size()), missing);
@@ -192,7 +192,7 @@ TEST_F(Commands, TheComCommandStartsComComAndNamesTmpCom) {
   Form1->memo1->SetText("echo com");
   Box seen;
   NoteBox(&seen);
-  launch::Choose(Form1->com2);
+  gui::ChooseMenuItem(Form1->com2);
   gui::Pump(50);
   EXPECT_EQ(seen.title, "Information");
   EXPECT_EQ(seen.text, "\"" + ProgramDir + "~TMP.COM\" erstellt");
@@ -211,7 +211,7 @@ TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
   Form1->memo1->SetText("@echo off\r\necho fertig");
   Box seen;
   NoteBox(&seen);
-  launch::Choose(Form1->com2);
+  gui::ChooseMenuItem(Form1->com2);
   ASSERT_TRUE(launch::WaitForFile(prog + "/~TMP.COM"));
   std::string com = gui::ReadFile(prog + "/~TMP.COM");
   std::string text = "@echo off\r\necho fertig\r\n";
@@ -234,7 +234,7 @@ TEST_F(Commands, TheComCommandReportsARefusalAndLeavesNoOldTmpCom) {
   Form1->memo1->SetText(text);
   Box seen;
   NoteBox(&seen);
-  launch::Choose(Form1->com2);
+  gui::ChooseMenuItem(Form1->com2);
   gui::Pump(50);
   EXPECT_EQ(seen.title, "Information");
   EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "com.com\r\n\r\n" +
@@ -246,7 +246,7 @@ TEST_F(Commands, TheComCommandReportsARefusalAndLeavesNoOldTmpCom) {
 TEST_F(Commands, WithoutComComTheComCommandFails) {
   Box seen;
   NoteBox(&seen);
-  launch::Choose(Form1->com2);
+  gui::ChooseMenuItem(Form1->com2);
   gui::Pump(50);
   EXPECT_EQ(seen.title, "Information");
   EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "com.com");
@@ -274,7 +274,7 @@ TEST_F(Commands, WithoutTheDesktopsOpenerTheFileManagerSaysSo) {
   launch::RecordingLauncher rec;
   Box seen;
   NoteBox(&seen);
-  launch::Choose(Form1->manager1);
+  gui::ChooseMenuItem(Form1->manager1);
   gui::Pump(50);
   EXPECT_TRUE(rec.calls.empty());
   EXPECT_EQ(seen.title, "Fehler");
@@ -286,7 +286,7 @@ TEST_F(Commands, FileManagerAndMsDosStartTheWindowsProgramsWithoutSettings) {
   DesktopPath path(true);
   launch::RecordingLauncher rec;
   gui::Click(Form1->filemanager);
-  launch::Choose(Form1->Dos1);
+  gui::ChooseMenuItem(Form1->Dos1);
   ASSERT_EQ(rec.calls.size(), 2u);
   EXPECT_EQ(rec.calls[0].argv, std::vector<std::string>{DosToHost("C:\\WINDOWS") + "/WINFILE.EXE"});
   EXPECT_EQ(rec.calls[0].showCmd, SW_SHOW);
@@ -309,7 +309,7 @@ TEST_F(Commands, FileManagerAndMsDosFailuresNameTheSetting) {
     WriteIni(c.ini);
     Box seen;
     NoteBox(&seen);
-    launch::Choose(c.item);
+    gui::ChooseMenuItem(c.item);
     gui::Pump(50);
     EXPECT_EQ(seen.title, "Fehler");
     EXPECT_EQ(seen.text, "Kann " + c.name + ansi(kCheck)) << c.ini;
@@ -321,8 +321,8 @@ TEST_F(Commands, MsDosFindsItsSettingByTheProgramFileNameLength) {
   WriteIni("[Tools]\r\nFilemanager=" + HostToDos(prog) + "\\fm\r\nMs-Dos=C:\\NIX\\dos.pif\r\n");
   SetProgramFileName(HostToDos(prog + "/EDIT.EXE"));
   launch::RecordingLauncher rec;
-  launch::Choose(Form1->manager1);
-  launch::Choose(Form1->Dos1);
+  gui::ChooseMenuItem(Form1->manager1);
+  gui::ChooseMenuItem(Form1->Dos1);
   ASSERT_EQ(rec.calls.size(), 2u);
   EXPECT_EQ(rec.calls[0].argv[0], prog + "/fm");
   // The settings file is looked for three characters short of the folder: the default applies.
@@ -350,7 +350,7 @@ TEST_F(Commands, HelpIndexFailsWithoutAViewer) {
   gui::WriteFile(winhelp, "kein Programm");
   Box seen;
   NoteBox(&seen);
-  launch::Choose(Form1->Hilfe2);
+  gui::ChooseMenuItem(Form1->Hilfe2);
   gui::Pump(50);
   EXPECT_EQ(seen.title, "Fehler");
   EXPECT_EQ(seen.text, ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)"));
@@ -367,8 +367,8 @@ TEST_F(Commands, HelpOnHelpAndSearchAskTheViewer) {
     calls.push_back({file, command, command == HELP_PARTIALKEY ? reinterpret_cast<const char*>(data) : "-"});
     return 1;
   });
-  launch::Choose(Form1->Helponhelp);
-  launch::Choose(Form1->Suchen3);
+  gui::ChooseMenuItem(Form1->Helponhelp);
+  gui::ChooseMenuItem(Form1->Suchen3);
   SetWinHelpHandler(nullptr);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].file, ProgramDir + "morva.HLP");

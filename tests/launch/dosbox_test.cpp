@@ -32,7 +32,7 @@ namespace {
 std::string RunComProgram(const std::string& prog, const std::string& params) {
   Form1->memo1->SetText("@echo off\r\necho %2 %1> COMOUT.TXT");
   gui::OnNextModal([](const std::string&) { gui::ClickModalButton("&OK"); });
-  launch::Choose(Form1->com2);
+  gui::ChooseMenuItem(Form1->com2);
   if (!launch::WaitForFile(prog + "/~TMP.COM", 60000)) return "(kein ~TMP.COM)";
   if (ShellExecute(nullptr, nullptr, "~TMP.COM", params, ProgramDir, SW_SHOW) <= 32) return "(nicht gestartet)";
   gui::PumpUntil([&] { return !gui::ReadFile(prog + "/COMOUT.TXT").empty(); }, 60000);
@@ -108,7 +108,7 @@ TEST_P(OddFolder, RunsTheTextTheComProgramAndThePromptInIt) {
   EXPECT_EQ(RunComProgram(prog, "eins 100%"), "100% eins\r\n");
 
   ASSERT_EQ(chdir(prog.c_str()), 0);
-  launch::Choose(Form1->Dos1);
+  gui::ChooseMenuItem(Form1->Dos1);
   EXPECT_TRUE(launch::WaitForFile(prog + "/PROMPT.TXT", 60000));
   EXPECT_EQ(system(("test -z \"$(find '" + gui::TestDir() + "' -iname 'pwned*')\"").c_str()), 0);
 }

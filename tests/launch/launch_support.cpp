@@ -57,5 +57,4 @@ std::string BoxCommand(const std::vector<std::string>& args, const std::string& 
   return "";
 }
 
-void Choose(TMenuItem* item) { gui::ChooseMenuItem(Form1, item); }
 }  // namespace launch

@@ -27,7 +27,4 @@ bool WaitForFile(const std::string& hostPath, int ms = 15000);
 std::vector<std::string> ReadLines(const std::string& hostPath);
 // The argument after "-c" that starts with prefix, "" when none does.
 std::string BoxCommand(const std::vector<std::string>& args, const std::string& prefix);
-
-// Chooses a menu item of the main window as a user does, through its action in the menu bar.
-void Choose(TMenuItem* item);
 }  // namespace launch

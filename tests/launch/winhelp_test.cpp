@@ -277,13 +277,13 @@ TEST_F(Viewer, TheSearchDialogsAltKeysReachTheirControls) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(search));
   QTest::keyClicks(search->word, "zeilenu");
   QTest::keyClick(search, Qt::Key_T, Qt::AltModifier);
-  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }, 1000));
+  ASSERT_TRUE(gui::PumpUntil([&] { return search->found->count() == 1; }));
   QTest::keyClick(search, Qt::Key_W, Qt::AltModifier);
   EXPECT_TRUE(search->word->hasFocus());
   QTest::keyClick(search, Qt::Key_H, Qt::AltModifier);
   EXPECT_TRUE(search->found->hasFocus());
   QTest::keyClick(search, Qt::Key_G, Qt::AltModifier);
-  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }, 1000));
+  EXPECT_TRUE(gui::PumpUntil([&] { return !search->isVisible(); }));
   EXPECT_EQ(window.TopicId(), "einstellungen");
 }
 
@@ -409,6 +409,33 @@ TEST_F(RealViewer, EachDisplayHasAViewerOfItsOwn) {
   else unsetenv("DISPLAY");
 }
 
+// A root too deep for a socket's path (at most 107 bytes) still has one viewer, reused: its socket
+// lies in the user's runtime folder.
+TEST_F(RealViewer, ADeepRootStillReusesItsViewer) {
+  std::string root = getenv("KODRANE_ROOT");
+  std::string deep = gui::TestDir() + "/" + std::string(60, 'x') + "/" + std::string(60, 'y');
+  const char* wasRuntime = getenv("XDG_RUNTIME_DIR");
+  std::string before = wasRuntime ? wasRuntime : "";
+  std::string runtime = gui::TestDir() + "/run";
+  mkdir(runtime.c_str(), 0700);
+  setenv("KODRANE_ROOT", deep.c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  std::string file = HostToDos(MorvaHlp());
+  ASSERT_TRUE(WinHelp(nullptr, file, HELP_CONTEXT, 3));
+  std::string shown;
+  EXPECT_TRUE(Answers(&shown));
+  {
+    launch::RecordingLauncher rec;
+    EXPECT_TRUE(WinHelp(nullptr, file, HELP_CONTEXT, 10));
+    EXPECT_TRUE(rec.calls.empty()) << "a second viewer was started";
+  }
+  TearDown();
+  EXPECT_TRUE(gui::PumpUntil([] { return !SendToHelpViewer({}); }));
+  setenv("KODRANE_ROOT", root.c_str(), 1);
+  if (wasRuntime) setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
+  else unsetenv("XDG_RUNTIME_DIR");
+}
+
 TEST_F(RealViewer, RefusesMalformedRequestsAndGoesOnServing) {
   ASSERT_TRUE(WinHelp(nullptr, HostToDos(MorvaHlp()), HELP_CONTEXT, 3));
   std::string shown;
@@ -450,7 +477,7 @@ TEST_F(RealViewer, TheHelpCommandsFindTheHelpFileInAnOddlyNamedFolder) {
   CreateQuinvelWindows();
   Form1->Show();
   gui::Focus(Form1->memo1);
-  launch::Choose(Form1->Hilfe2);
+  gui::ChooseMenuItem(Form1->Hilfe2);
   std::string shown;
   ASSERT_TRUE(Answers(&shown));
   EXPECT_EQ(shown, "inhalt");

@@ -96,19 +96,8 @@ class SettingsDialog : public ::testing::Test {
     gui::Focus(Form5->tool);
     gui::WaitUntilActive(Form5);
   }
-  void TypeInto(TEdit* field, const std::string& text) {
-    gui::Focus(field);
-    field->SelectAll();
-    gui::Type(field, text);
-    gui::Pump();
-  }
   void Press(TControl* button) {
     gui::Click(button);
-    gui::Pump(20);
-  }
-  // On the box itself: Qt takes a click only on the box and its text, Windows anywhere in the control.
-  void Tick(TCheckBox* box) {
-    gui::Click(box, 6, box->Height() / 2);
     gui::Pump(20);
   }
 
@@ -190,7 +179,7 @@ TEST_F(SettingsDialog, AnotherNumberLeavesEachBoxAsTheDialogLastShowedIt) {
   Start("[Layout]\r\nToolBar=1\r\nStatusBar=0\r\nWordWrap=1\r\n");
   Open();
   ASSERT_EQ(Boxes(), (std::vector<bool>{true, false, true}));
-  Tick(Form5->status);  // checked by the user
+  gui::Tick(Form5->status);  // checked by the user
   WriteIni("[Layout]\r\nToolBar=2\r\nStatusBar=2\r\nWordWrap=0\r\n");
   Reactivate();
   EXPECT_EQ(Boxes(), (std::vector<bool>{true, true, false}));
@@ -200,8 +189,8 @@ TEST_F(SettingsDialog, AnotherNumberLeavesEachBoxAsTheDialogLastShowedIt) {
 TEST_F(SettingsDialog, ComingBackFromTheEditorReloadsTheFieldsSoTypingIsLost) {
   Start("[Tools]\r\nFilemanager=fm.exe\r\n");
   Open();
-  TypeInto(Form5->filem, "anders.exe");
-  TypeInto(Form5->Edit1, "x.bat");
+  gui::TypeInto(Form5->filem, "anders.exe");
+  gui::TypeInto(Form5->Edit1, "x.bat");
   ASSERT_TRUE(Form5->filem->Modified());
   Reactivate();
   EXPECT_EQ(Form5->filem->Text(), "FM.EXE");
@@ -218,13 +207,13 @@ TEST_F(SettingsDialog, ComingBackFromTheEditorReloadsTheFieldsSoTypingIsLost) {
 TEST_F(SettingsDialog, TypedLettersBecomeCapitalsAndTheNameTakesTwelveAtMost) {
   Start("");
   Open();
-  TypeInto(Form5->Edit1, ansi("müll-datei.bat"));
+  gui::TypeInto(Form5->Edit1, ansi("müll-datei.bat"));
   EXPECT_EQ(Form5->Edit1->Text(), ansi("MÜLL-DATEI.B"));
-  TypeInto(Form5->Edit2, "c:\\dos\\command.com");
+  gui::TypeInto(Form5->Edit2, "c:\\dos\\command.com");
   EXPECT_EQ(Form5->Edit2->Text(), "C:\\DOS\\COMMAND.COM");
   EXPECT_EQ(gui::NativeText(Form5->Edit2), "C:\\DOS\\COMMAND.COM");
   // ß has no capital in Windows-1252 and stays as typed.
-  TypeInto(Form5->filem, ansi("groß.exe"));
+  gui::TypeInto(Form5->filem, ansi("groß.exe"));
   EXPECT_EQ(Form5->filem->Text(), ansi("GROß.EXE"));
 }
 
@@ -237,7 +226,7 @@ TEST_P(SettingsDialogOk, WritesTheThreeFlagsAndAppliesThemAtOnce) {
   ASSERT_EQ(Layout(), std::vector<bool>(3, !on));
   Open();
   ASSERT_EQ(Boxes(), std::vector<bool>(3, !on));
-  for (TCheckBox* box : {Form5->tool, Form5->status, Form5->zeilen}) Tick(box);
+  for (TCheckBox* box : {Form5->tool, Form5->status, Form5->zeilen}) gui::Tick(box);
   Press(Form5->BitBtn1);
   EXPECT_FALSE(Form5->Visible());
   std::string flag = on ? "1" : "0";
@@ -271,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SettingsDialogOk, ::testing::Bool(),
 TEST_F(SettingsDialog, ANewDefaultNameAppliesToTheNextNewOnly) {
   Start("");
   Open();
-  TypeInto(Form5->Edit1, "neu.bat");
-  TypeInto(Form5->filem, "fm.exe");
+  gui::TypeInto(Form5->Edit1, "neu.bat");
+  gui::TypeInto(Form5->filem, "fm.exe");
   gui::PressVirtualKey(Form5->filem, VK_RETURN);  // the default button
   gui::Pump(20);
   EXPECT_FALSE(Form5->Visible());
@@ -301,10 +290,10 @@ TEST_F(SettingsDialog, AbbruchAndEscapeWriteAndApplyNothing) {
   std::vector<bool> layout = Layout();
   for (bool escape : {false, true}) {
     Open();
-    Tick(Form5->tool);
-    Tick(Form5->zeilen);
-    TypeInto(Form5->Edit1, "neu.bat");
-    TypeInto(Form5->Edit2, "dos.pif");
+    gui::Tick(Form5->tool);
+    gui::Tick(Form5->zeilen);
+    gui::TypeInto(Form5->Edit1, "neu.bat");
+    gui::TypeInto(Form5->Edit2, "dos.pif");
     if (escape) {
       gui::PressVirtualKey(Form5->Edit2, VK_ESCAPE);
       gui::Pump(20);
@@ -356,8 +345,8 @@ TEST_F(SettingsDialog, ACancelledBrowseStillWritesTheField) {
 TEST_F(SettingsDialog, AFailedWriteStopsOkThereAndNamesTheFile) {
   Start("");
   Open();
-  Tick(Form5->tool);
-  TypeInto(Form5->Edit1, "neu.bat");
+  gui::Tick(Form5->tool);
+  gui::TypeInto(Form5->Edit1, "neu.bat");
   int writes = 0;
   SetFileWriteFault([&writes](std::size_t done) { return done == 0 && ++writes > 1; });
   std::string title, text;

@@ -400,6 +400,7 @@ bool PressKeyInPopup(WORD vk) {
 #include <QAction>
 
 #include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls_edit.h"
 
 namespace gui {
 void ChooseMenuItem(TForm* form, TMenuItem* item) {
@@ -408,6 +409,25 @@ void ChooseMenuItem(TForm* form, TMenuItem* item) {
   ASSERT_NE(action, nullptr) << item->Name();
   action->trigger();
   Pump(20);
+}
+
+void ChooseMenuItem(TMenuItem* item) {
+  TForm* form = item->Menu() ? dynamic_cast<TForm*>(item->Menu()->Owner()) : nullptr;
+  ASSERT_NE(form, nullptr) << item->Name() << " is on no form's menu";
+  ChooseMenuItem(form, item);
+}
+
+void Tick(TControl* box) {
+  Click(box, 6, box->Height() / 2);
+  Pump();
+}
+
+void TypeInto(TWinControl* field, const std::string& text) {
+  Focus(field);
+  if (auto* edit = dynamic_cast<TEdit*>(field)) edit->SelectAll();
+  if (text.empty()) PressVirtualKey(field, VK_DELETE);
+  Type(field, text);
+  Pump();
 }
 
 void ClickClient(TControl* c, int x, int y) {

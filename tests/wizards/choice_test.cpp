@@ -11,14 +11,6 @@ class Choice : public WizardTest {
     Form1->BitBtn2Click(Form1->BitBtn2);
     gui::Pump();
   }
-  void Tick(TCheckBox* box) { gui::Click(box, 6, box->Height() / 2); }
-  // Gives the field the focus (its text is then selected) and types over it.
-  void TypeInto(TWinControl* field, const std::string& text) {
-    gui::Focus(field);
-    if (auto* edit = dynamic_cast<TEdit*>(field)) edit->SelectAll();
-    if (text.empty()) gui::PressVirtualKey(field, VK_DELETE);
-    gui::Type(field, text);
-  }
   void PressOk() {
     gui::Click(Form3->BitBtn1);
     gui::Pump();
@@ -47,14 +39,14 @@ TEST_P(ChoiceLine, HasItsBlankPattern) {
   Select("", 0, 0);
   Open();
   ASSERT_TRUE(Form3->IsShown());
-  if (k.c) Tick(Form3->CheckBox1);
-  if (k.n) Tick(Form3->CheckBox2);
-  if (k.s) Tick(Form3->CheckBox3);
-  if (k.t) Tick(Form3->CheckBox4);
-  if (k.keys) TypeInto(Form3->Edit1, k.keys);
-  if (k.defaultKey) TypeInto(Form3->Edit3, k.defaultKey);
-  if (k.seconds) TypeInto(Form3->Edit2, k.seconds);
-  TypeInto(Form3->Edit4, k.prompt);
+  if (k.c) gui::Tick(Form3->CheckBox1);
+  if (k.n) gui::Tick(Form3->CheckBox2);
+  if (k.s) gui::Tick(Form3->CheckBox3);
+  if (k.t) gui::Tick(Form3->CheckBox4);
+  if (k.keys) gui::TypeInto(Form3->Edit1, k.keys);
+  if (k.defaultKey) gui::TypeInto(Form3->Edit3, k.defaultKey);
+  if (k.seconds) gui::TypeInto(Form3->Edit2, k.seconds);
+  gui::TypeInto(Form3->Edit4, k.prompt);
   PressOk();
   EXPECT_FALSE(Form3->IsShown());
   EXPECT_EQ(Memo(), k.line);
@@ -79,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Choice, LineIsCutAt255WithItsCrLfLast) {
   Select("", 0, 0);
   Open();
-  TypeInto(Form3->Edit4, Digits(248));  // "Choice " + 248 = 255
+  gui::TypeInto(Form3->Edit4, Digits(248));  // "Choice " + 248 = 255
   PressOk();
   EXPECT_EQ(Memo(), "Choice " + Digits(248));
 }
@@ -97,12 +89,12 @@ TEST_F(Choice, BoxesEnableTheirFields) {
   EXPECT_FALSE(Form3->Edit1->Enabled());
   EXPECT_FALSE(Form3->Edit2->Enabled());
   EXPECT_FALSE(Form3->Edit3->Enabled());
-  Tick(Form3->CheckBox1);
+  gui::Tick(Form3->CheckBox1);
   EXPECT_TRUE(Form3->Edit1->Enabled());
-  Tick(Form3->CheckBox4);
+  gui::Tick(Form3->CheckBox4);
   EXPECT_TRUE(Form3->Edit2->Enabled());
   EXPECT_TRUE(Form3->Edit3->Enabled());
-  Tick(Form3->CheckBox4);
+  gui::Tick(Form3->CheckBox4);
   EXPECT_FALSE(Form3->Edit2->Enabled());
   EXPECT_FALSE(Form3->Edit3->Enabled());
   // A box set by the program fires its click event as a click does.
@@ -121,10 +113,10 @@ class DefaultKeys : public Choice, public ::testing::WithParamInterface<KeysCase
 TEST_P(DefaultKeys, AreRefilledWhenTheKeyListLosesTheFocus) {
   const KeysCase& k = GetParam();
   Open();
-  Tick(Form3->CheckBox1);
-  Tick(Form3->CheckBox4);
+  gui::Tick(Form3->CheckBox1);
+  gui::Tick(Form3->CheckBox4);
   Form3->Edit3->SetText("J");
-  TypeInto(Form3->Edit1, k.keys);
+  gui::TypeInto(Form3->Edit1, k.keys);
   EXPECT_EQ(Items(), "[J][N]");  // not before it loses the focus
   gui::PressVirtualKey(Form3->Edit1, VK_TAB);
   gui::Pump();
@@ -143,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, DefaultKeys,
 
 TEST_F(Choice, EnterInTheKeyListLeavesTheDefaultKeysAsTheyWere) {
   Open();
-  Tick(Form3->CheckBox1);
-  TypeInto(Form3->Edit1, "ABC");
+  gui::Tick(Form3->CheckBox1);
+  gui::TypeInto(Form3->Edit1, "ABC");
   gui::PressVirtualKey(Form3->Edit1, VK_RETURN);
   gui::Pump();
   EXPECT_FALSE(Form3->IsShown());
@@ -155,10 +147,10 @@ TEST_F(Choice, EnterInTheKeyListLeavesTheDefaultKeysAsTheyWere) {
 TEST_F(Choice, KeepsItsStateBetweenUsesAndRefillsOnlyThePrompt) {
   Select("erste", 0, 5);
   Open();
-  Tick(Form3->CheckBox2);
-  Tick(Form3->CheckBox4);
-  TypeInto(Form3->Edit2, "7");
-  TypeInto(Form3->Edit3, "N");
+  gui::Tick(Form3->CheckBox2);
+  gui::Tick(Form3->CheckBox4);
+  gui::TypeInto(Form3->Edit2, "7");
+  gui::TypeInto(Form3->Edit3, "N");
   gui::Click(Form3->BitBtn2);  // Abbruch
   gui::Pump();
   EXPECT_FALSE(Form3->IsShown());
@@ -203,7 +195,7 @@ TEST(ChoiceWindow, CreationSetsTheApplicationsHelpFile) {
 
 TEST_F(Choice, HelpButtonAndF1OpenContext6) {
   Open();
-  Tick(Form3->CheckBox4);
+  gui::Tick(Form3->CheckBox4);
   gui::Click(Form3->BitBtn3);
   gui::Focus(Form3->Edit2);  // no context of its own: the window's
   gui::PressVirtualKey(Form3->Edit2, VK_F1);
