@@ -333,8 +333,9 @@ int DisplayLines::WrapWords(const QString& text) {
       }
       x += pending;
       started |= pending > 0;
+      // A tab at the very start of a display line reaches the first stop, with nothing to round.
       qreal next = (std::floor(x / tabStop_) + 1) * tabStop_;
-      if (next - x < kSure || next - x > tabStop_ - kSure) return 0;
+      if (x > 0 && (next - x < kSure || next - x > tabStop_ - kSure)) return 0;
       pending = next - x;
       ++i;
       if (started && unsure(x + pending, overhang_)) return 0;
