@@ -338,8 +338,11 @@ int DisplayLines::WrapWords(const QString& text) {
       if (x > 0 && (next - x < kSure || next - x > tabStop_ - kSure)) return 0;
       pending = next - x;
       ++i;
-      if (started && unsure(x + pending, overhang_)) return 0;
-      if (started && x + pending > edge) {
+      // Only what follows a tab (a space too) finds the line full after it: a tab that ends the
+      // text stays on its line.
+      const bool more = i < n;
+      if (more && started && unsure(x + pending, overhang_)) return 0;
+      if (more && started && x + pending > edge) {
         ++lines;
         x = pending = 0;
         started = false;
