@@ -26,6 +26,7 @@ test: build
 
 bench: build
 	@$(BUILD)/bench/bench_memo $(ARGS)
+	@[ -n "$(ARGS)" ] || bash bench/featherpad_save.sh $(BUILD)/bench/bench_memo
 
 # Each harness runs FUZZ_SECONDS; a finding stops with its input in $(BUILD)-fuzz/findings/.
 FUZZ_SECONDS ?= 20

@@ -4,6 +4,7 @@
 // key at the end right after opening, a burst of 200 keys, Find and Save.
 //   bench_memo            the table at 100,000 lines
 //   bench_memo --growth   opening and the first key at 10,000, 100,000 and 1,000,000 lines
+//   bench_memo --document FILE   writes the table's document, for measuring a peer on it
 #include <sys/stat.h>
 #include <time.h>
 
@@ -38,6 +39,7 @@
 
 namespace {
 const char kFound[] = "%fehler%";  // held by 39 lines in 100
+const int kTableLines = 100000;
 
 // Batch lines of 10 to 70 characters, one in 25 of 120 to 320 characters that wrap.
 std::string MakeDocument(int lines) {
@@ -300,7 +302,7 @@ double IdleCpu(double wallMs) {
 }
 
 void Table(const Editor& e, Bare& bare, const Start& start) {
-  const int lines = 100000;
+  const int lines = kTableLines;
   const std::string name = "big.bat";
   std::string document = MakeDocument(lines);
   gui::WriteFile(gui::TestDir() + "/cwd/" + name, document);
@@ -343,6 +345,10 @@ void Growth(const Editor& e, Bare& bare) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::strcmp(argv[1], "--document") == 0) {
+    std::ofstream(argv[2], std::ios::binary) << MakeDocument(kTableLines);
+    return 0;
+  }
   const std::string testDir = PrepareTestEnvironment("kodrane-bench", argc, argv);
   bool growth = argc > 1 && std::strcmp(argv[1], "--growth") == 0;
   UseVirtualTime(false);  // what a user feels: the start-up picture waits its real two seconds
