@@ -135,6 +135,7 @@ void DisplayLines::Refresh() {
   }
   metrics_.emplace(metrics);
   words_.clear();
+  inner_.clear();
   // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
   space_ = metrics.horizontalAdvance(QStringLiteral(" "));
   overhang_ = 0;
@@ -294,6 +295,24 @@ qreal DisplayLines::SpaceKern(char16_t c) {
   return spaceKern_[c];
 }
 
+// The line-break opportunities within the word text[i, j), as offsets from its start. The rules
+// look no further from within a word than at the character on each side (a space, a tab or the
+// text's end), so the word is looked up with those in place of running the break finder over
+// every block.
+const std::vector<qsizetype>& DisplayLines::InnerBreaks(const QString& text, qsizetype i, qsizetype j) {
+  if (inner_.size() > 100000) inner_.clear();
+  const qsizetype before = i > 0 ? 1 : 0, after = j < text.size() ? 1 : 0;
+  const QString seen = QString::fromRawData(text.data() + i - before, j - i + before + after);
+  auto it = inner_.constFind(seen);
+  if (it != inner_.constEnd()) return it.value();
+  QString key(seen.data(), seen.size());
+  std::vector<qsizetype> cuts;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, key);
+  for (qsizetype p = breaks.toNextBoundary(); p > 0 && p < before + j - i; p = breaks.toNextBoundary())
+    if (p > before) cuts.push_back(p - before);
+  return inner_.insert(key, std::move(cuts)).value();
+}
+
 // The display lines of a block as QTextLine's word wrap makes them, worked out from the widths
 // of its words, for a block whose only break opportunities follow its spaces and tabs: a word goes
 // to the next line when it does not fit behind the spaces before it, a tab when the line is full
@@ -305,13 +324,6 @@ int DisplayLines::WrapWords(const QString& text) {
   const qreal edge = available_;
   // Whether a line of width w with a last glyph that reaches o past its advance might be too wide.
   auto unsure = [&](qreal w, qreal o) { return w + o >= edge - kSure && w <= edge + kSure; };
-  // Break opportunities within words (after a hyphen, a slash ...) cut a word into pieces that
-  // are placed one by one.
-  std::vector<qsizetype> inner;
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  for (qsizetype p = breaks.toNextBoundary(); p > 0 && p < text.size(); p = breaks.toNextBoundary())
-    if (text[p - 1] != u' ' && text[p - 1] != u'\t') inner.push_back(p);
-  auto nextInner = inner.begin();
   qreal x = 0, pending = 0;  // the line's width, and the spaces behind it
   bool started = false;  // the line holds a character
   int lines = 1;
@@ -333,12 +345,16 @@ int DisplayLines::WrapWords(const QString& text) {
       }
       x += pending;
       started |= pending > 0;
+      // A tab at the very start of a display line reaches the first stop, with nothing to round.
       qreal next = (std::floor(x / tabStop_) + 1) * tabStop_;
-      if (next - x < kSure || next - x > tabStop_ - kSure) return 0;
+      if (x > 0 && (next - x < kSure || next - x > tabStop_ - kSure)) return 0;
       pending = next - x;
       ++i;
-      if (started && unsure(x + pending, overhang_)) return 0;
-      if (started && x + pending > edge) {
+      // Only what follows a tab (a space too) finds the line full after it: a tab that ends the
+      // text stays on its line.
+      const bool more = i < n;
+      if (more && started && unsure(x + pending, overhang_)) return 0;
+      if (more && started && x + pending > edge) {
         ++lines;
         x = pending = 0;
         started = false;
@@ -363,9 +379,12 @@ int DisplayLines::WrapWords(const QString& text) {
     char16_t first = text[i].unicode();
     if (i > 0 && text[i - 1] == u' ' && kernsSpace_[first]) pending += SpaceKern(first);
     qreal whole = WordWidth(QStringView(text).mid(i, j - i), beforeSpace), sum = 0;
+    // Break opportunities within the word (after a hyphen, a slash ...) cut it into pieces that
+    // are placed one by one.
+    const std::vector<qsizetype>& cuts = InnerBreaks(text, i, j);
+    auto nextCut = cuts.begin();
     for (qsizetype from = i; from < j;) {
-      while (nextInner != inner.end() && *nextInner <= from) ++nextInner;
-      qsizetype to = nextInner != inner.end() && *nextInner < j ? *nextInner : j;
+      qsizetype to = nextCut != cuts.end() ? i + *nextCut++ : j;
       qreal w = to - from == j - i ? whole : WordWidth(QStringView(text).mid(from, to - from), to == j && beforeSpace);
       sum += w;
       const qreal o = overhangOf_[text[to - 1].unicode()];

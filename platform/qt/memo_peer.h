@@ -67,6 +67,7 @@ class DisplayLines {
   int LaidOut(QTextLayout* layout) const;
   qreal WordWidth(QStringView word, bool beforeSpace);
   qreal SpaceKern(char16_t c);
+  const std::vector<qsizetype>& InnerBreaks(const QString& text, qsizetype i, qsizetype j);
   bool Measure(int first, int stop);
   void Done(bool changed);
 
@@ -89,6 +90,7 @@ class DisplayLines {
   bool kernsSpace_[0x100] = {};
   qreal spaceKern_[0x100] = {};  // NaN until shaped
   QHash<QString, qreal> words_;
+  QHash<QString, std::vector<qsizetype>> inner_;  // break opportunities within words
   bool wordsAgree_ = false;
 };
 

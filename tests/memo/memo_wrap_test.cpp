@@ -216,6 +216,30 @@ TEST_F(MemoWrap, DisplayLinesMatchTheWidgetInTheEditorsFont) {
   }
 }
 
+// Words with break opportunities inside them, each beside a space, a tab, another word and the
+// line's ends, so that what a word may break at is seen in every neighbourhood.
+TEST_F(MemoWrap, WordsBreakAsTheWidgetBreaksThemInEveryNeighbourhood) {
+  const std::string words[] = {"-x", "x-", "a/b", ansi("«x»"), "\"x\"", "(x)", "%1-", "5-5", "-5", "$-5",
+                               "1/2", "c:\\dos\\", "x.-y", "Wort-Ende"};
+  const std::string around[] = {" ", "\t", "", " \t", "\t "};
+  std::mt19937 rng(3);
+  std::string text;
+  for (int i = 0; i < 300; ++i) {
+    std::string line = i % 3 ? "" : around[rng() % 5];
+    while (line.size() < 200) line += words[rng() % 14] + around[rng() % 5];
+    text += line + "\r\n";
+  }
+  memo->Font().SetName("Times New Roman");
+  memo->Font().SetSize(10);
+  memo->Font().SetStyle(fsBold);
+  for (int width : {992, 701, 455}) {
+    SCOPED_TRACE(width);
+    form->SetWidth(width);
+    memo->SetText(text);
+    ExpectShownLines(memo, Edit());
+  }
+}
+
 TEST_F(MemoWrap, TypingIntoAWrappedLineMovesRowAndCol) {
   int k = PerLine();
   memo->SetSelStart(k - 1);
