@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QLocale>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -67,6 +70,22 @@ bool IsDosPath(const QString& text) {
          (text.size() >= 2 && text[1] == QLatin1Char(':') && text[0].isLetter() && text[0].unicode() < 0x80);
 }
 
+// The file list's sizes and dates in German: the toolkit formats them by the desktop's locale.
+class GermanFileCells : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+      return QIdentityProxyModel::data(index, role);
+    QModelIndex source = mapToSource(index);
+    QLocale german(QLocale::German, QLocale::Germany);
+    if (index.column() == 3) return german.toString(files->lastModified(source), QLocale::ShortFormat);
+    if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+    return german.formattedDataSize(files->size(source));
+  }
+};
+
 // The Windows file dialog on Qt's own: the program's title, file types and options, DOS names in
 // the file-name box and out of it, the platform's drives in the side bar.
 class FileDialog : public QFileDialog {
@@ -76,6 +95,7 @@ class FileDialog : public QFileDialog {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setOption(QFileDialog::DontConfirmOverwrite, true);  // asked in accept(), in German
     setAcceptMode(save ? AcceptSave : AcceptOpen);
+    setProxyModel(new GermanFileCells(this));
     setFileMode(AnyFile);  // the options below decide what may be chosen
     if (!owner.DefaultExt.empty()) setDefaultSuffix(ToQ(owner.DefaultExt));
     setLabelText(LookIn, QStringLiteral("&Suchen in:"));

@@ -231,11 +231,16 @@ QWidget* WidgetOf(HWND wnd) {
   return peer ? peer->clientWidget() : nullptr;
 }
 
-// The program's windows, shown or not: the top-level widgets of forms, in a fixed order.
+// The program's windows, shown or not: the forms' own top-level widgets, in a fixed order. The
+// pop-up menus and dialogs that Qt makes inside a form's window are windows of Qt's only; counted
+// as the form's, the form would follow itself and a walk through the windows would never end.
 std::vector<QWidget*> ProgramWindows() {
   std::vector<QWidget*> list;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (dynamic_cast<TForm*>(ControlOf(w))) list.push_back(w);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* form = dynamic_cast<TForm*>(ControlOf(w));
+    QWidget* own = form ? WidgetOf(form) : nullptr;
+    if (own && own->window() == w) list.push_back(w);
+  }
   std::sort(list.begin(), list.end());
   return list;
 }

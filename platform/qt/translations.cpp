@@ -1,6 +1,7 @@
 // The toolkit's own texts in German: its German translations, and ours for what they leave in English.
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <cstring>
 
@@ -97,4 +98,7 @@ void InstallGermanTranslations() {
     if (toolkit.load(QStringLiteral("qtbase_de"), dir)) break;
   QCoreApplication::installTranslator(&toolkit);
   QCoreApplication::installTranslator(&ours);  // asked first
+  // What the toolkit formats by locale (a file list's sizes, dates and file kinds) reads German too,
+  // whatever locale the desktop runs in; the programs' own dates follow WIN.INI's [intl].
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }

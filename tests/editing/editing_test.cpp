@@ -26,7 +26,11 @@ class Editing : public ::testing::Test {
     Form1->Show();
     gui::Focus(memo());
   }
-  void TearDown() override { SetClock(nullptr); }
+  // WIN.INI belongs to the whole test process: the regional formats a test sets go again.
+  void TearDown() override {
+    SetClock(nullptr);
+    for (const char* key : {"sShortDate", "sTime", "iTLZero"}) WriteProfileString("intl", key, nullptr);
+  }
   TSMemo* memo() { return Form1->memo1; }
   std::string Position() { return Form1->Panel5->Caption(); }
   void Key(WORD vk, TShiftState shift = 0) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <set>
 
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "platform/win/gdi.h"
 #include "tests/support/drawing.h"
 #include "tests/support/gui.h"
@@ -242,9 +244,22 @@ TEST(Windows, TheActiveWindowAndTheWindowsBelowIt) {
   EXPECT_TRUE(IsWindowVisible(a));
   EXPECT_FALSE(IsWindowVisible(hidden));
   EXPECT_FALSE(IsWindowVisible(nullptr));
+  // A menu bar's drop-down is a window of Qt's inside the form's window, not a program window.
+  auto* menu = new TMainMenu(a);
+  auto* file = new TMenuItem(a);
+  file->SetCaption("&Datei");
+  menu->Items()->Add(file);
+  auto* item = new TMenuItem(a);
+  item->SetCaption("&Neu");
+  file->Add(item);
+  a->SetMenu(menu);
+  gui::Pump();
   // Every program window is reached once from the first, and the walk ends with the null window.
   std::set<HWND> seen;
-  for (HWND w = GetNextWindow(a, GW_HWNDFIRST); w; w = GetNextWindow(w, GW_HWNDNEXT)) EXPECT_TRUE(seen.insert(w).second);
+  int steps = 0;
+  for (HWND w = GetNextWindow(a, GW_HWNDFIRST); w && ++steps < 50; w = GetNextWindow(w, GW_HWNDNEXT))
+    EXPECT_TRUE(seen.insert(w).second);
+  EXPECT_LT(steps, 50) << "the walk does not end";
   EXPECT_TRUE(seen.count(a) && seen.count(b) && seen.count(hidden));
   EXPECT_EQ(GetNextWindow(nullptr, GW_HWNDNEXT), nullptr);
   delete hidden;

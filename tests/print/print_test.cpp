@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QProcess>
@@ -381,17 +382,41 @@ TEST_F(Printing, ThePrintDialogAndItsMessageShowNoEnglish) {
   EXPECT_TRUE(printed.empty());
 }
 
-// The file dialogs, with their tool tips and the entries of their menus.
+// The texts of a file view's row for name: size, kind and date as the dialog lists them.
+QStringList RowOf(QWidget* dialog, const QString& name) {
+  for (QTreeView* view : dialog->findChildren<QTreeView*>()) {
+    QAbstractItemModel* model = view->model();
+    QModelIndex root = view->rootIndex();
+    for (int i = 0; i < 200 && model->rowCount(root) == 0; ++i) gui::Pump(10);
+    for (int r = 0; r < model->rowCount(root); ++r)
+      if (model->index(r, 0, root).data().toString() == name) {
+        QStringList cells;
+        for (int c = 1; c < model->columnCount(root); ++c) cells << model->index(r, c, root).data().toString();
+        return cells;
+      }
+  }
+  return {};
+}
+
+// The file dialogs, with their tool tips, the entries of their menus and what they list of a file.
 TEST_F(Printing, TheFileDialogsShowNoEnglish) {
+  gui::WriteFile("listed.bat", std::string(363, 'x'));
   for (TOpenDialog* dialog : {static_cast<TOpenDialog*>(Form1->OpenDialog1), static_cast<TOpenDialog*>(Form1->SaveDialog1)}) {
-    QStringList texts;
-    gui::OnNextModal([&texts](const std::string&) {
-      texts = TextsOf(QApplication::activeModalWidget());
+    QStringList texts, row;
+    gui::OnNextModal([&texts, &row](const std::string&) {
+      QWidget* d = QApplication::activeModalWidget();
+      texts = TextsOf(d);
+      row = RowOf(d, QStringLiteral("listed.bat"));
       gui::CloseModal();
     });
     dialog->Execute();
     EXPECT_GT(texts.size(), 5);
     EXPECT_EQ(EnglishIn(texts), "");
+    ASSERT_GE(row.size(), 3) << row.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(row.join(QLatin1Char('|')).contains(QStringLiteral("363 Bytes"))) << row.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(EnglishIn(row), "");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d")).match(row[2]).hasMatch())
+        << row[2].toStdString();
   }
 }
 

@@ -138,6 +138,12 @@ void OnNextModal(std::function<void(const std::string&)> action) {
 
 int ModalsSeen() { return gSeen; }
 
+void ForgetModals() {
+  gActions.clear();
+  gSeen = 0;
+  gLastModal = nullptr;
+}
+
 bool WaitUntilActive(TForm* form) {
   return PumpUntil([form] { return Screen->ActiveForm() == form; }, 2000);
 }

@@ -57,6 +57,8 @@ void TypeInModal(const std::string& text);
 std::string ModalText();
 // Number of modal windows that OnNextModal actions have handled so far.
 int ModalsSeen();
+// Drops the actions no modal window took and starts the count again (between tests).
+void ForgetModals();
 // What a message box showed; NoteMessageBox answers the next one with "&OK" and writes it down.
 struct MessageBoxSeen {
   std::string title, text;

@@ -6,9 +6,18 @@
 #include <filesystem>
 
 #include "tests/support/environment.h"
+#include "tests/support/gui.h"
+
+namespace {
+// What one test queued for modal windows and counted of them is not the next test's.
+struct FreshModals : ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { gui::ForgetModals(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshModals);
   setenv("KODRANE_SOURCE_DIR", KODRANE_SOURCE_DIR_DEFAULT, 0);
   setenv("KODRANE_MEDIUM_DIR", KODRANE_MEDIUM_DIR_DEFAULT, 0);
   std::string dir = PrepareTestEnvironment("kodrane-test", argc, argv);
