@@ -2,6 +2,8 @@
 # `make test` builds and runs every test (the end-to-end journeys under Xvfb included).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The journeys each run an X server, an accessibility bus and the programs: a few at a time.
+E2E_JOBS ?= 4
 
 .PHONY: all deps configure build run test bench fuzz asan clean
 
@@ -22,7 +24,7 @@ run: build
 # The journeys run once, side by side; a failure shows the program's output.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE e2e
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
+	@cd $(BUILD) && ctest --output-on-failure -j $(E2E_JOBS) -L e2e
 
 bench: build
 	@$(BUILD)/bench/bench_memo $(ARGS)
