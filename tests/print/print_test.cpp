@@ -344,11 +344,18 @@ QStringList TextsOf(QWidget* w) {
   return all;
 }
 
+// The test's folder ends in random letters, which may spell an English word where a dialog shows
+// a path: "/tmp/kodrane-test-To9cyf".
+QString WithoutTestFolder(QString text) {
+  static const QString folder = QString::fromStdString(gui::TestDir()).section(QLatin1Char('/'), -1);
+  return text.remove(folder, Qt::CaseInsensitive);
+}
+
 // The English words among the texts, each with the text it stands in; "" when there is none.
 std::string EnglishIn(const QStringList& texts) {
   QStringList found;
   for (const QString& text : texts)
-    for (const QString& word : QString(text).remove(QLatin1Char('&')).split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+    for (const QString& word : WithoutTestFolder(text).remove(QLatin1Char('&')).split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
       for (const char* english : kEnglish)
         if (word.compare(QLatin1String(english), Qt::CaseInsensitive) == 0) found << word + " in \"" + text + "\"";
   return found.join(QStringLiteral("; ")).toStdString();
@@ -382,20 +389,25 @@ TEST_F(Printing, ThePrintDialogAndItsMessageShowNoEnglish) {
   EXPECT_TRUE(printed.empty());
 }
 
-// The texts of a file view's row for name: size, kind and date as the dialog lists them.
+// The texts of a file view's row for name: size, kind and date as the dialog lists them. The
+// view is filled by a thread of its own, so the row is waited for in real time.
 QStringList RowOf(QWidget* dialog, const QString& name) {
-  for (QTreeView* view : dialog->findChildren<QTreeView*>()) {
-    QAbstractItemModel* model = view->model();
-    QModelIndex root = view->rootIndex();
-    for (int i = 0; i < 200 && model->rowCount(root) == 0; ++i) gui::Pump(10);
-    for (int r = 0; r < model->rowCount(root); ++r)
-      if (model->index(r, 0, root).data().toString() == name) {
-        QStringList cells;
-        for (int c = 1; c < model->columnCount(root); ++c) cells << model->index(r, c, root).data().toString();
-        return cells;
-      }
-  }
-  return {};
+  QStringList cells;
+  auto listed = [&] {
+    cells.clear();
+    for (QTreeView* view : dialog->findChildren<QTreeView*>()) {
+      QAbstractItemModel* model = view->model();
+      QModelIndex root = view->rootIndex();
+      for (int r = 0; r < model->rowCount(root); ++r)
+        if (model->index(r, 0, root).data().toString() == name) {
+          for (int c = 1; c < model->columnCount(root); ++c) cells << model->index(r, c, root).data().toString();
+          return true;
+        }
+    }
+    return false;
+  };
+  gui::PumpUntil(listed, 20000);
+  return cells;
 }
 
 // The file dialogs, with their tool tips, the entries of their menus and what they list of a file.
