@@ -51,22 +51,31 @@ fail() {
   exit 1
 }
 
-# start_x [WIDTHxHEIGHT]: a private X server on a display it picks itself. An X server resets
-# when its last client leaves and turns away whoever connects meanwhile; this one never resets, so
-# a program started just after a check or another program has gone finds it.
+# start_x [WIDTHxHEIGHT]: a private X server. An X server resets when its last client leaves and
+# turns away whoever connects meanwhile; this one never resets, so a program started just after a
+# check or another program has gone finds it. Its display number is spread by the journey's process
+# id rather than the lowest free one: a server still going away unlinks the socket of a new server
+# on its number, and the new one's programs then abort unable to reach it.
 start_x() {
-  local size=${1:-1024x768} n=""
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$E2E_DIR/display" >/dev/null 2>&1 &
-  PIDS+=($!)
-  for _ in $(seq 100); do
-    n=$(cat "$E2E_DIR/display" 2>/dev/null || true)
-    [ -n "$n" ] && break
-    sleep 0.05
+  local size=${1:-1024x768} first=$((100 + $$ % 800)) n pid
+  for try in $(seq 0 30); do
+    n=$(((first + try * 37) % 900 + 100))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        PIDS+=("$pid")
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
-  [ -n "$n" ] || fail "no X server"
-  export DISPLAY=:$n
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "the X server does not answer"
+  fail "no X server"
 }
 
 # copy_medium: the medium as a user copies it, to $MEDIUM.
