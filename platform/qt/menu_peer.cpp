@@ -51,6 +51,13 @@ QAction* QtMenuPeer::actionOf(TMenuItem* item) const {
 }
 
 void QtMenuPeer::Update(TMenuItem* item) {
+  // The bar goes with the window it was put in, and its menus and actions with it: a form being
+  // freed takes its menu bar before its menu items, whose removal still reports here.
+  if (dynamic_cast<TMainMenu*>(menu_) && !bar_) {
+    actions_.clear();
+    menus_.clear();
+    return;
+  }
   QAction* action = actionOf(item);
   bool structural = !action || item->Count() != (menuOf(item) ? int(menuOf(item)->actions().size()) : 0);
   if (structural || (item->Parent() == menu_->Items() && RightAligned(item)))
