@@ -426,7 +426,11 @@ TFindDialog::TFindDialog(TComponent* AOwner) : TComponent(AOwner) {}
 TFindDialog::~TFindDialog() { delete window_; }
 
 bool TFindDialog::Execute() {
-  if (!window_) window_ = new FindDialogWindow(this);
+  if (!window_) {
+    window_ = new FindDialogWindow(this);
+    // The window it opened over owns it and may go first.
+    QObject::connect(window_, &QObject::destroyed, [this] { window_ = nullptr; });
+  }
   window_->Load();
   window_->show();
   window_->raise();
