@@ -140,7 +140,8 @@ TEST(HelpSpelling, TheProgramsMessagesKeepTheOldSpellingToo) {
 // The editor's windows, with the page each one's help lives on.
 class EditorHelpTest : public HelpFileTest {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
+    HelpFileTest::SetUp();
     gui::UseTestProgramDirWithoutTips();
     CreateQuinvelWindows();
   }

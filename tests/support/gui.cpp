@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -142,6 +143,24 @@ void ForgetModals() {
   gActions.clear();
   gSeen = 0;
   gLastModal = nullptr;
+}
+
+void FreshApplication() {
+  // Once the application has asked to quit, Qt ends every modal loop at once until the
+  // application's own loop runs again; a turn of it forgets the request.
+  if (Application->Terminated()) {
+    QTimer::singleShot(0, [] { QApplication::exit(0); });
+    QApplication::exec();
+  }
+  delete Application;  // and with it every form the test created
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Application = new TApplication;
+  // Emptied, not replaced: the process stays in cwd/.
+  for (const char* sub : {"/cwd", "/prog"}) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(TestDir() + sub, ignored))
+      std::filesystem::remove_all(entry.path(), ignored);
+  }
 }
 
 bool WaitUntilActive(TForm* form) {

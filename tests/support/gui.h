@@ -59,6 +59,9 @@ std::string ModalText();
 int ModalsSeen();
 // Drops the actions no modal window took and starts the count again (between tests).
 void ForgetModals();
+// Frees the application with every form a test left open and starts a new one, and empties the
+// current and the program directory, so that the next test starts as a program just started.
+void FreshApplication();
 // What a message box showed; NoteMessageBox answers the next one with "&OK" and writes it down.
 struct MessageBoxSeen {
   std::string title, text;

@@ -9,9 +9,11 @@
 #include "tests/support/gui.h"
 
 namespace {
-// What one test queued for modal windows and counted of them is not the next test's.
+// What one test queued for modal windows and counted of them, the windows it opened and the
+// files it left in the current and program directories are not the next test's.
 struct FreshModals : ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override { gui::ForgetModals(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { gui::FreshApplication(); }
 };
 }  // namespace
 
