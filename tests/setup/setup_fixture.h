@@ -35,6 +35,7 @@ class SetupTest : public ::testing::Test {
     EnsureWindowsInstallation();
     sourceHost = gui::TestDir() + "/medium";
     mkdir(sourceHost.c_str(), 0755);
+    gui::EmptyDir(sourceHost);
     SetProgramFileName(HostToDos(sourceHost) + "\\SETUP.EXE");
     SetDdeService("ProgMan", [this](const std::string&, const std::string& command) {
       commands.push_back(command);

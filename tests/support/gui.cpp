@@ -18,6 +18,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/clock.h"
@@ -145,6 +147,12 @@ void ForgetModals() {
   gLastModal = nullptr;
 }
 
+void EmptyDir(const std::string& hostDir) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(hostDir, ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
+}
+
 void FreshApplication() {
   // Once the application has asked to quit, Qt ends every modal loop at once until the
   // application's own loop runs again; a turn of it forgets the request.
@@ -155,12 +163,10 @@ void FreshApplication() {
   delete Application;  // and with it every form the test created
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Application = new TApplication;
-  // Emptied, not replaced: the process stays in cwd/.
-  for (const char* sub : {"/cwd", "/prog"}) {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(TestDir() + sub, ignored))
-      std::filesystem::remove_all(entry.path(), ignored);
-  }
+  // A file dialog moves the current directory, as on Windows; the next test starts in cwd/ again,
+  // emptied, not replaced, so that the process stays in it.
+  if (chdir((TestDir() + "/cwd").c_str()) != 0) ADD_FAILURE() << "cannot return to cwd/";
+  for (const char* sub : {"/cwd", "/prog"}) EmptyDir(TestDir() + sub);
 }
 
 bool WaitUntilActive(TForm* form) {

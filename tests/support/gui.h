@@ -62,6 +62,8 @@ void ForgetModals();
 // Frees the application with every form a test left open and starts a new one, and empties the
 // current and the program directory, so that the next test starts as a program just started.
 void FreshApplication();
+// Removes everything inside the folder (host path) and keeps the folder.
+void EmptyDir(const std::string& hostDir);
 // What a message box showed; NoteMessageBox answers the next one with "&OK" and writes it down.
 struct MessageBoxSeen {
   std::string title, text;
