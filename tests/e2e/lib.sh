@@ -64,7 +64,9 @@ start_x() {
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 100); do
+      # The server that answers must be this one: another journey's may have won the number.
       if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ] || break
         PIDS+=("$pid")
         export DISPLAY=":$n"
         return 0
