@@ -7,11 +7,6 @@
 #include "platform/vcl/classes_strings.h"
 #include "platform/win/drives.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  PrepareFuzzWorld();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFileReplacing(DosToHost("C:\\IN.BAT"), std::string(reinterpret_cast<const char*>(data), size));
   TStringList first;

@@ -23,11 +23,6 @@ bool IsPlainComponent(const std::string& c) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  PrepareFuzzWorld();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   std::string raw = in.ConsumeRandomLengthString(200);

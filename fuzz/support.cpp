@@ -36,3 +36,9 @@ bool IsUtf8(const std::string& s) {
   }
   return true;
 }
+
+// Every harness starts in a world of its own, before libFuzzer's first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  PrepareFuzzWorld();
+  return 0;
+}

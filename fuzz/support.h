@@ -3,7 +3,8 @@
 // harness failure that libFuzzer reports with the input that caused it.
 #include <string>
 
-// Sets KODRANE_ROOT (and HOME) to a new temporary folder and creates the installation there.
+// Sets KODRANE_ROOT (and HOME) to a new temporary folder and creates the installation there;
+// support.cpp's LLVMFuzzerInitialize calls it for every harness.
 void PrepareFuzzWorld();
 // The host path of a scratch file in that folder.
 std::string ScratchHostPath(const std::string& name);
