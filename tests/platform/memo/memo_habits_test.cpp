@@ -8,7 +8,7 @@
 #include <QTest>
 #include <string>
 
-#include "tests/memo/memo_fixture.h"
+#include "tests/platform/memo/memo_fixture.h"
 
 namespace {
 class MemoHabits : public MemoFixture {
