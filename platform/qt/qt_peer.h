@@ -147,6 +147,8 @@ class QtControlPeer : public virtual ControlPeer {
   virtual QWidget* clientWidget() const { return widget_; }
 
  protected:
+  // Frees the widget now, before a subclass's members go (the base destructor does it otherwise).
+  void DeleteWidget();
   TControl* control_;
   QPointer<QWidget> widget_;
   bool visible_ = true;
