@@ -33,12 +33,6 @@ QPointer<QWidget> gLastModal;
 int gSeen = 0;
 QTimer* gWatch = nullptr;
 
-QWidget* WidgetOf(TControl* c) {
-  c->HandleNeeded();
-  auto* peer = dynamic_cast<QtControlPeer*>(c->Peer());
-  return peer ? peer->widget() : nullptr;
-}
-
 // A window that closed may open again later and is then a new modal window, however soon.
 struct ForgetOnHide : QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -72,6 +66,12 @@ TControl* FindCaption(TWinControl* parent, const std::string& caption) {
   return nullptr;
 }
 }  // namespace
+
+QWidget* WidgetOf(TControl* c) {
+  c->HandleNeeded();
+  auto* peer = dynamic_cast<QtControlPeer*>(c->Peer());
+  return peer ? peer->widget() : nullptr;
+}
 
 std::string TestDir() {
   const char* d = getenv("KODRANE_TEST_DIR");

@@ -11,6 +11,7 @@ class TWinControl;
 class TForm;
 class TMenuItem;
 class QTimer;
+class QWidget;
 
 namespace gui {
 // The test's world.
@@ -113,6 +114,8 @@ std::string MenuBarCaptions(TForm* form);
 std::string ContextMenu(TControl* c, int x, int y, const std::string& itemName);
 
 // What the widgets show.
+// The widget behind c (a form's window), made if c has none yet.
+QWidget* WidgetOf(TControl* c);
 // The Qt widget's own state, to check what a user would see.
 bool WidgetVisible(TControl* c);
 std::string WidgetText(TControl* c);
