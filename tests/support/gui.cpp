@@ -92,6 +92,8 @@ void WriteFile(const std::string& hostPath, const std::string& bytes) {
   f << bytes;
 }
 
+bool FileExists(const std::string& hostPath) { return access(hostPath.c_str(), F_OK) == 0; }
+
 std::string ReadFile(const std::string& hostPath) {
   std::ifstream f(hostPath, std::ios::binary);
   std::stringstream s;

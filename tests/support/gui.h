@@ -25,6 +25,7 @@ void UseTestProgramDirWithoutTips();
 // Writes a file (host path) with exactly these bytes.
 void WriteFile(const std::string& hostPath, const std::string& bytes);
 std::string ReadFile(const std::string& hostPath);
+bool FileExists(const std::string& hostPath);
 
 // Time and waiting.
 // Handles waiting events while ms milliseconds pass (of virtual time, where the test runs in it;
