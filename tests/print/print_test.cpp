@@ -53,9 +53,8 @@ int PdfPages(const std::string& pdf) {
 class Printing : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui::UseTestProgramDir();
-    ini = gui::ProgramDirHost() + "/quinvel.ini";
-    gui::WriteFile(ini, "[Main]\r\nShowTips=0\r\n");
+    gui::UseTestProgramDirWithoutTips();
+    ini = gui::QuinvelIniHost();
     pdf = gui::TestDir() + "/druck.pdf";
     std::remove(pdf.c_str());  // left by an earlier test of the same process
     WriteProfileString("Kodrane", "PrintToFile", HostToDos(pdf).c_str());

@@ -39,7 +39,7 @@ Opened OpenModal(const std::function<void()>& open) {
 TEST(ModalWindows, BelongToTheWindowThatOpenedThem) {
   std::unique_ptr<QTimer> watchdog(gui::NewModalWatchdog());
   gui::UseTestProgramDir();  // the tips of the day open at start
-  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=1\r\n");
+  gui::WriteFile(gui::QuinvelIniHost(), "[Main]\r\nShowTips=1\r\n");
   CreateQuinvelWindows();
   QWindow* main = nullptr;
   Opened tips = OpenModal([&main] {

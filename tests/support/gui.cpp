@@ -80,11 +80,13 @@ std::string TestDir() {
 
 std::string ProgramDirHost() { return TestDir() + "/prog"; }
 
+std::string QuinvelIniHost() { return ProgramDirHost() + "/quinvel.ini"; }
+
 void UseTestProgramDir() { SetProgramFileName(HostToDos(ProgramDirHost() + "/QUINVEL.EXE")); }
 
 void UseTestProgramDirWithoutTips() {
   UseTestProgramDir();
-  WriteFile(ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+  WriteFile(QuinvelIniHost(), "[Main]\r\nShowTips=0\r\n");
 }
 
 void WriteFile(const std::string& hostPath, const std::string& bytes) {

@@ -18,6 +18,8 @@ namespace gui {
 // The test's own folder (KODRANE_TEST_DIR), its program directory (prog/) as a host path.
 std::string TestDir();
 std::string ProgramDirHost();
+// The editor's settings file there, quinvel.ini.
+std::string QuinvelIniHost();
 // Lets the running program believe its file is prog/QUINVEL.EXE of the test folder.
 void UseTestProgramDir();
 // The same, with a settings file there that keeps the tips of the day from opening at start.

@@ -43,7 +43,7 @@ void Wheel(TControl* c) {
 
 TEST(Wheel, ChangesNoComboBoxOrSpinFieldOfAnyWindow) {
   gui::UseTestProgramDir();
-  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini",
+  gui::WriteFile(gui::QuinvelIniHost(),
                  "[Main]\r\nShowTips=0\r\n[OftenUsedDirs]\r\nCount=2\r\nItem1=C:\\DOS\r\nItem2=C:\\TEMP\r\n");
   CreateQuinvelWindows();
   Form1->Show();
