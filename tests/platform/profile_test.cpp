@@ -182,9 +182,9 @@ TEST_F(Profile, LineBreaksCannotStartNewLines) {
 // Ctrl+Z ends the file only as trailing padding; inside a value it hides nothing after it.
 TEST_F(Profile, CtrlZInAValueHidesNoOtherKey) {
   Put("[Main]\r\nLastFileName=a.bat\r\n[Layout]\r\nToolBar=0\r\n[Tools]\r\nMs-Dos=x.pif\r\n");
-  EXPECT_TRUE(WritePrivateProfileString("Main", "LastFileName", "C:\\a\x1Ab.bat", dos));
+  EXPECT_TRUE(WritePrivateProfileString("Main", "LastFileName", "C:\\a\x1A" "b.bat", dos));
   EXPECT_TRUE(WritePrivateProfileString("Main", "StandardFileName", "neu.bat", dos));
-  EXPECT_EQ(Read("Main", "LastFileName"), "C:\\a\x1Ab.bat");
+  EXPECT_EQ(Read("Main", "LastFileName"), "C:\\a\x1A" "b.bat");
   EXPECT_EQ(Read("Main", "StandardFileName"), "neu.bat");
   EXPECT_EQ(Read("Layout", "ToolBar"), "0");
   EXPECT_EQ(Read("Tools", "Ms-Dos"), "x.pif");

@@ -60,7 +60,9 @@ TEST(Wheel, ChangesNoComboBoxOrSpinFieldOfAnyWindow) {
       int index = combo ? combo->ItemIndex() : 0;
       Wheel(c);
       EXPECT_EQ(c->Text(), before) << form->Name() << "." << c->Name();
-      if (combo) EXPECT_EQ(combo->ItemIndex(), index) << form->Name() << "." << c->Name();
+      if (combo) {
+        EXPECT_EQ(combo->ItemIndex(), index) << form->Name() << "." << c->Name();
+      }
       ++checked;
     });
   }

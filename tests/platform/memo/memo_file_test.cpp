@@ -3,7 +3,7 @@
 
 #include "platform/vcl/sysutils.h"
 #include "platform/win/text.h"
-#include "tests/memo/memo_fixture.h"
+#include "tests/platform/memo/memo_fixture.h"
 
 namespace {
 class MemoFile : public MemoFixture {
