@@ -49,6 +49,10 @@ void AppendAnsi(QStringView q, std::string* out) {
   char* p = out->data() + at;
   for (QChar c : q) {
     char16_t u = c.unicode();
+    if (u < 0x80) {
+      *p++ = char(u);
+      continue;
+    }
     if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
       at = std::size_t(p - out->data());
       out->resize(out->size() + 1);
@@ -57,7 +61,7 @@ void AppendAnsi(QStringView q, std::string* out) {
       *p++ = '\n';
       continue;
     }
-    int b = u < 0x80 || (u >= 0xA0 && u < 0x100) ? int(u) : UnicodeToCp1252(u);
+    int b = u >= 0xA0 && u < 0x100 ? int(u) : UnicodeToCp1252(u);
     *p++ = b < 0 ? '?' : char(b);
   }
 }
@@ -671,20 +675,30 @@ int QtMemoPeer::ToPos(int offset) const {
   return std::min(offset - lo, block.position() + block.length() - 1);
 }
 
-// One pass over the document, a piece at a time, into a string that also has room for a final
-// line break, so that saving a text makes no copy of it beyond this one.
 std::string QtMemoPeer::GetText() const {
-  constexpr int kPiece = 1 << 16;
   std::string text;
-  text.reserve(std::size_t(TextLength()) + 2);
-  QTextCursor c(doc());
-  int end = doc()->characterCount() - 1;
-  for (int from = 0; from < end; from += kPiece) {
-    c.setPosition(from);
-    c.setPosition(std::min(end, from + kPiece), QTextCursor::KeepAnchor);
-    AppendAnsi(c.selectedText(), &text);
-  }
+  text.reserve(std::size_t(TextLength()));
+  WriteText([&text](const char* data, std::size_t size) {
+    text.append(data, size);
+    return true;
+  });
   return text;
+}
+
+// Straight from the blocks: a cursor's selection would lay out the blocks it passes.
+void QtMemoPeer::WriteText(const ByteSink& sink) const {
+  constexpr std::size_t kPiece = 1 << 16;
+  std::string piece;
+  piece.reserve(kPiece + 4096);
+  bool first = true;
+  for (QTextBlock block = doc()->begin(); block.isValid(); block = block.next(), first = false) {
+    if (!first) piece += "\r\n";
+    AppendAnsi(block.text(), &piece);
+    if (piece.size() < kPiece) continue;
+    if (!sink(piece.data(), piece.size())) return;
+    piece.clear();
+  }
+  if (!piece.empty()) sink(piece.data(), piece.size());
 }
 
 int QtMemoPeer::TextLength() const { return doc()->characterCount() - 1 + doc()->blockCount() - 1; }

@@ -140,6 +140,7 @@ class QtMemoPeer : public QtControlPeer, public MemoPeer {
   void SetBounds(int left, int top, int width, int height) override;
 
   std::string GetText() const override;
+  void WriteText(const ByteSink& sink) const override;
   int TextLength() const override;
   void SetAllText(const std::string& text) override;
   int GetSelStart() const override;
