@@ -147,28 +147,6 @@ void ForgetModals() {
   gLastModal = nullptr;
 }
 
-void EmptyDir(const std::string& hostDir) {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(hostDir, ignored))
-    std::filesystem::remove_all(entry.path(), ignored);
-}
-
-void FreshApplication() {
-  // Once the application has asked to quit, Qt ends every modal loop at once until the
-  // application's own loop runs again; a turn of it forgets the request.
-  if (Application->Terminated()) {
-    QTimer::singleShot(0, [] { QApplication::exit(0); });
-    QApplication::exec();
-  }
-  delete Application;  // and with it every form the test created
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Application = new TApplication;
-  // A file dialog moves the current directory, as on Windows; the next test starts in cwd/ again,
-  // emptied, not replaced, so that the process stays in it.
-  if (chdir((TestDir() + "/cwd").c_str()) != 0) ADD_FAILURE() << "cannot return to cwd/";
-  for (const char* sub : {"/cwd", "/prog"}) EmptyDir(TestDir() + sub);
-}
-
 bool WaitUntilActive(TForm* form) {
   return PumpUntil([form] { return Screen->ActiveForm() == form; }, 2000);
 }
