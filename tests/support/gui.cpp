@@ -30,6 +30,7 @@ namespace {
 std::deque<std::function<void(const std::string&)>> gActions;
 // A QPointer: the next dialog may be built at the address of the last one.
 QPointer<QWidget> gLastModal;
+QPointer<QWidget> gOpened;  // the modal window whose activation the actions wait for
 int gSeen = 0;
 QTimer* gWatch = nullptr;
 
@@ -42,16 +43,30 @@ QWidget* WidgetOf(TControl* c) {
 // A window that closed may open again later and is then a new modal window, however soon.
 struct ForgetOnHide : QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide && watched == gLastModal) gLastModal = nullptr;
+    if (event->type() == QEvent::Hide && watched == gLastModal) gLastModal = gOpened = nullptr;
     return false;
   }
 };
+
+// Keys reach a modal window once the widget set has moved the activation to it from the window
+// that was active, a little after it opened; the action waits for that, as WaitUntilActive does
+// (at most 2 s). Where no window is active (one closed over it) there is nothing to wait for.
+bool ReadyForInput(QWidget* modal) {
+  static QElapsedTimer since;
+  if (gOpened != modal) {
+    gOpened = modal;
+    since.start();
+  }
+  QWidget* active = QApplication::activeWindow();
+  return !active || active == modal || since.elapsed() >= 2000;
+}
 
 void Watch() {
   static ForgetOnHide forget;
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible()) gLastModal = nullptr;
   if (!modal || modal == gLastModal || gActions.empty() || !modal->isVisible()) return;
+  if (!ReadyForInput(modal)) return;
   gLastModal = modal;
   modal->installEventFilter(&forget);
   auto action = gActions.front();
