@@ -49,6 +49,10 @@ void AppendAnsi(QStringView q, std::string* out) {
   char* p = out->data() + at;
   for (QChar c : q) {
     char16_t u = c.unicode();
+    if (u < 0x80) {
+      *p++ = char(u);
+      continue;
+    }
     if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
       at = std::size_t(p - out->data());
       out->resize(out->size() + 1);
@@ -57,7 +61,7 @@ void AppendAnsi(QStringView q, std::string* out) {
       *p++ = '\n';
       continue;
     }
-    int b = u < 0x80 || (u >= 0xA0 && u < 0x100) ? int(u) : UnicodeToCp1252(u);
+    int b = u >= 0xA0 && u < 0x100 ? int(u) : UnicodeToCp1252(u);
     *p++ = b < 0 ? '?' : char(b);
   }
 }
@@ -75,12 +79,6 @@ void FlushResize(QWidget* w) {
   w->setAttribute(Qt::WA_PendingResizeEvent, false);
   QResizeEvent e(w->size(), QSize());
   QCoreApplication::sendEvent(w, &e);
-}
-
-QMouseEvent InControl(QWidget* view, QWidget* control, QMouseEvent* e) {
-  QPointF p = view->mapTo(control, e->position());
-  return QMouseEvent(e->type(), p, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
-                     e->modifiers());
 }
 }  // namespace
 
@@ -469,7 +467,7 @@ void DisplayLines::Done(bool changed) {
 // ---------------------------------------------------------------------------------------------
 // The widget
 
-MemoWidget::MemoWidget(QtMemoPeer* peer) : peer_(peer) {
+MemoWidget::MemoWidget(QtMemoPeer* peer, TMemo* memo) : MouseWidget(memo), peer_(peer) {
   setUndoRedoEnabled(false);
   setAttribute(Qt::WA_KeyCompression, false);
   setAcceptDrops(false);  // the edit control takes no drops
@@ -520,7 +518,7 @@ void MemoWidget::keyPressEvent(QKeyEvent* e) {
 
 void MemoWidget::keyReleaseEvent(QKeyEvent* e) {
   QPlainTextEdit::keyReleaseEvent(e);
-  if (peer_) Application->Guarded([&] { peer_events::KeyRelease(peer_->memo(), e); });
+  if (peer_) peer_events::KeyRelease(peer_->memo(), e);
 }
 
 void MemoWidget::inputMethodEvent(QInputMethodEvent* e) {
@@ -547,9 +545,7 @@ void MemoWidget::mousePressEvent(QMouseEvent* e) {
     c.setPosition(cursorForPosition(e->position().toPoint()).position(),
                   e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     setTextCursor(c);
-    if (!peer_) return;
-    QMouseEvent m = InControl(viewport(), this, e);
-    Application->Guarded([&] { peer_events::MousePress(peer_->memo(), &m); });
+    ToControl(e);
     return;
   }
   // A click into the selection only places the caret: the edit control drags no text.
@@ -561,64 +557,25 @@ void MemoWidget::mousePressEvent(QMouseEvent* e) {
       setTextCursor(cursor);
     }
   }
-  QPlainTextEdit::mousePressEvent(e);
-  if (!peer_) return;
-  QMouseEvent m = InControl(viewport(), this, e);
-  Application->Guarded([&] { peer_events::MousePress(peer_->memo(), &m); });
-}
-
-void MemoWidget::mouseReleaseEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseReleaseEvent(e);
-  if (!peer_) return;
-  QMouseEvent m = InControl(viewport(), this, e);
-  bool inside = rect().contains(m.position().toPoint());
-  Application->Guarded([&] { peer_events::MouseRelease(peer_->memo(), &m, inside); });
+  MouseWidget::mousePressEvent(e);
 }
 
 void MemoWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseDoubleClickEvent(e);
   if (e->button() == Qt::LeftButton) {
     doubleClicked_.start();
     doubleClickAt_ = e->position().toPoint();
   }
-  if (!peer_) return;
-  QMouseEvent m = InControl(viewport(), this, e);
-  Application->Guarded([&] { peer_events::MouseDouble(peer_->memo(), &m); });
-}
-
-void MemoWidget::mouseMoveEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseMoveEvent(e);
-  if (!peer_) return;
-  QMouseEvent m = InControl(viewport(), this, e);
-  Application->Guarded([&] { peer_events::MouseMove(peer_->memo(), &m); });
-}
-
-void MemoWidget::enterEvent(QEnterEvent* e) {
-  QPlainTextEdit::enterEvent(e);
-  if (peer_) Application->Guarded([&] { peer_events::Enter(peer_->memo()); });
-}
-
-void MemoWidget::leaveEvent(QEvent* e) {
-  QPlainTextEdit::leaveEvent(e);
-  if (peer_) Application->Guarded([&] { peer_events::Leave(peer_->memo()); });
+  MouseWidget::mouseDoubleClickEvent(e);
 }
 
 void MemoWidget::focusInEvent(QFocusEvent* e) {
   QPlainTextEdit::focusInEvent(e);
-  if (peer_) Application->Guarded([&] { peer_events::FocusIn(peer_->memo()); });
+  if (peer_) peer_events::FocusIn(peer_->memo());
 }
 
 void MemoWidget::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
-  if (peer_) Application->Guarded([&] { peer_events::FocusOut(peer_->memo()); });
-}
-
-// The control's popup menu, or none: Qt's own menu would edit past the single undo level.
-void MemoWidget::contextMenuEvent(QContextMenuEvent* e) {
-  bool shown = false;
-  if (peer_) Application->Guarded([&] { shown = peer_events::ContextMenu(peer_->memo(), e); });
-  if (shown) e->accept();
-  else e->ignore();
+  if (peer_) peer_events::FocusOut(peer_->memo());
 }
 
 void MemoWidget::showEvent(QShowEvent* e) {
@@ -635,7 +592,7 @@ void MemoWidget::insertFromMimeData(const QMimeData*) {}
 // The peer
 
 QtMemoPeer::QtMemoPeer(TMemo* memo)
-    : QtControlPeer(memo, new MemoWidget(this)), memo_(memo), lines_(edit()), idle_(new QTimer(edit())) {
+    : QtControlPeer(memo, new MemoWidget(this, memo)), memo_(memo), lines_(edit()), idle_(new QTimer(edit())) {
   MemoWidget* e = edit();
   e->setFocusPolicy(memo->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
   idle_->setSingleShot(true);
@@ -718,20 +675,30 @@ int QtMemoPeer::ToPos(int offset) const {
   return std::min(offset - lo, block.position() + block.length() - 1);
 }
 
-// One pass over the document, a piece at a time, into a string that also has room for a final
-// line break, so that saving a text makes no copy of it beyond this one.
 std::string QtMemoPeer::GetText() const {
-  constexpr int kPiece = 1 << 16;
   std::string text;
-  text.reserve(std::size_t(TextLength()) + 2);
-  QTextCursor c(doc());
-  int end = doc()->characterCount() - 1;
-  for (int from = 0; from < end; from += kPiece) {
-    c.setPosition(from);
-    c.setPosition(std::min(end, from + kPiece), QTextCursor::KeepAnchor);
-    AppendAnsi(c.selectedText(), &text);
-  }
+  text.reserve(std::size_t(TextLength()));
+  WriteText([&text](const char* data, std::size_t size) {
+    text.append(data, size);
+    return true;
+  });
   return text;
+}
+
+// Straight from the blocks: a cursor's selection would lay out the blocks it passes.
+void QtMemoPeer::WriteText(const ByteSink& sink) const {
+  constexpr std::size_t kPiece = 1 << 16;
+  std::string piece;
+  piece.reserve(kPiece + 4096);
+  bool first = true;
+  for (QTextBlock block = doc()->begin(); block.isValid(); block = block.next(), first = false) {
+    if (!first) piece += "\r\n";
+    AppendAnsi(block.text(), &piece);
+    if (piece.size() < kPiece) continue;
+    if (!sink(piece.data(), piece.size())) return;
+    piece.clear();
+  }
+  if (!piece.empty()) sink(piece.data(), piece.size());
 }
 
 int QtMemoPeer::TextLength() const { return doc()->characterCount() - 1 + doc()->blockCount() - 1; }
@@ -1050,8 +1017,7 @@ void QtMemoPeer::CaretMoved() {
 
 void QtMemoPeer::Key(QKeyEvent* e) {
   QPointer<QWidget> alive(edit());
-  bool taken = false;
-  Application->Guarded([&] { taken = peer_events::KeyPress(memo_, e); });
+  bool taken = peer_events::KeyPress(memo_, e);
   if (!alive) return;
   if (taken) {
     e->accept();

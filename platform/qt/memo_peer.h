@@ -94,10 +94,13 @@ class DisplayLines {
   bool wordsAgree_ = false;
 };
 
-class MemoWidget : public QPlainTextEdit {
+class MemoWidget : public MouseWidget<QPlainTextEdit> {
  public:
-  explicit MemoWidget(QtMemoPeer* peer);
-  void Detach() { peer_ = nullptr; }
+  MemoWidget(QtMemoPeer* peer, TMemo* memo);
+  void Detach() {
+    peer_ = nullptr;
+    ReleaseControl();
+  }
   // Moves the focus as the Tab key does in a dialog.
   void FocusNext(bool next) { QWidget::focusNextPrevChild(next); }
   void KeyToQt(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
@@ -110,14 +113,9 @@ class MemoWidget : public QPlainTextEdit {
   void keyReleaseEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
   void showEvent(QShowEvent* e) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -142,6 +140,7 @@ class QtMemoPeer : public QtControlPeer, public MemoPeer {
   void SetBounds(int left, int top, int width, int height) override;
 
   std::string GetText() const override;
+  void WriteText(const ByteSink& sink) const override;
   int TextLength() const override;
   void SetAllText(const std::string& text) override;
   int GetSelStart() const override;

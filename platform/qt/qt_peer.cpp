@@ -224,11 +224,12 @@ QtControlPeer::QtControlPeer(TControl* control, QWidget* widget) : control_(cont
   widget_->setMouseTracking(true);
 }
 
-QtControlPeer::~QtControlPeer() {
-  if (widget_) {
-    widget_->setProperty(kControlProperty, QVariant());
-    delete widget_.data();
-  }
+QtControlPeer::~QtControlPeer() { DeleteWidget(); }
+
+void QtControlPeer::DeleteWidget() {
+  if (!widget_) return;
+  widget_->setProperty(kControlProperty, QVariant());
+  delete widget_.data();
 }
 
 void QtControlPeer::SetBounds(int left, int top, int width, int height) {

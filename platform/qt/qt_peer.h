@@ -1,5 +1,6 @@
 #pragma once
 // The Qt side of a control: a widget bound to its control, with the common forwarding.
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/vcl/controls.h"
@@ -43,8 +45,12 @@ void FocusOut(TControl* c);
 bool ContextMenu(TControl* c, QContextMenuEvent* e);
 }  // namespace peer_events
 
-// A widget that draws itself and hands the mouse, its coming and going and the context menu to its
-// control; without a popup menu the context menu request goes on to the parent.
+// A widget that hands the mouse, its coming and going and the context menu to its control; without
+// a popup menu the context menu request goes on to the parent. A plain QWidget's own handlers only
+// pass the event on to the parent, so they are left out; any other widget's own handling (a text
+// area selecting with the mouse) comes first. A scroll area gets its mouse in its viewport's
+// coordinates, the control in the widget's. The context menu is the control's alone: a widget's own
+// menu would act behind the control's back.
 template <class W = QWidget>
 class MouseWidget : public W {
  public:
@@ -52,19 +58,64 @@ class MouseWidget : public W {
   explicit MouseWidget(TControl* control, Args&&... args) : W(std::forward<Args>(args)...), mouseControl_(control) {}
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override { peer_events::MousePress(mouseControl_, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    peer_events::MouseRelease(mouseControl_, e, this->rect().contains(e->position().toPoint()));
+  // The control is going: nothing reaches it any more.
+  void ReleaseControl() { mouseControl_ = nullptr; }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    if constexpr (kOwnHandling) W::mousePressEvent(e);
+    ToControl(e);
   }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { peer_events::MouseDouble(mouseControl_, e); }
-  void mouseMoveEvent(QMouseEvent* e) override { peer_events::MouseMove(mouseControl_, e); }
-  void enterEvent(QEnterEvent*) override { peer_events::Enter(mouseControl_); }
-  void leaveEvent(QEvent*) override { peer_events::Leave(mouseControl_); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if constexpr (kOwnHandling) W::mouseReleaseEvent(e);
+    ToControl(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if constexpr (kOwnHandling) W::mouseDoubleClickEvent(e);
+    ToControl(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if constexpr (kOwnHandling) W::mouseMoveEvent(e);
+    ToControl(e);
+  }
+  void enterEvent(QEnterEvent* e) override {
+    if constexpr (kOwnHandling) W::enterEvent(e);
+    if (mouseControl_) peer_events::Enter(mouseControl_);
+  }
+  void leaveEvent(QEvent* e) override {
+    if constexpr (kOwnHandling) W::leaveEvent(e);
+    if (mouseControl_) peer_events::Leave(mouseControl_);
+  }
   void contextMenuEvent(QContextMenuEvent* e) override {
-    if (!peer_events::ContextMenu(mouseControl_, e)) e->ignore();
+    if (!mouseControl_ || !peer_events::ContextMenu(mouseControl_, e)) e->ignore();
+  }
+
+  // Hands a mouse button or move to the control, without the widget's own handling.
+  void ToControl(QMouseEvent* e) {
+    if (!mouseControl_) return;
+    if constexpr (std::is_base_of_v<QAbstractScrollArea, W>) {
+      QMouseEvent m(e->type(), this->viewport()->mapTo(this, e->position()), e->scenePosition(), e->globalPosition(),
+                    e->button(), e->buttons(), e->modifiers());
+      Deliver(&m);
+    } else {
+      Deliver(e);
+    }
   }
 
  private:
+  static constexpr bool kOwnHandling = !std::is_same_v<W, QWidget>;
+
+  void Deliver(QMouseEvent* e) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress: peer_events::MousePress(mouseControl_, e); break;
+      case QEvent::MouseButtonRelease:
+        peer_events::MouseRelease(mouseControl_, e, this->rect().contains(e->position().toPoint()));
+        break;
+      case QEvent::MouseButtonDblClick: peer_events::MouseDouble(mouseControl_, e); break;
+      case QEvent::MouseMove: peer_events::MouseMove(mouseControl_, e); break;
+      default: break;
+    }
+  }
+
   TControl* mouseControl_;
 };
 
@@ -96,6 +147,8 @@ class QtControlPeer : public virtual ControlPeer {
   virtual QWidget* clientWidget() const { return widget_; }
 
  protected:
+  // Frees the widget now, before a subclass's members go (the base destructor does it otherwise).
+  void DeleteWidget();
   TControl* control_;
   QPointer<QWidget> widget_;
   bool visible_ = true;

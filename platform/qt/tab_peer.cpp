@@ -66,6 +66,14 @@ class PageWidget : public QWidget {
 class QtPagePeer : public QtControlPeer {
  public:
   explicit QtPagePeer(TTabPage* page) : QtControlPeer(page, new PageWidget(page)), page_(page) {}
+  // A page that goes is no page the user chose: the tab widget's change signal stays quiet.
+  ~QtPagePeer() override {
+    QTabWidget* tabs = nullptr;
+    for (QWidget* w = widget_ ? widget_->parentWidget() : nullptr; w && !tabs; w = w->parentWidget())
+      tabs = qobject_cast<QTabWidget*>(w);
+    QSignalBlocker block(tabs);
+    DeleteWidget();
+  }
   void SetBounds(int, int, int, int) override {}
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetText(const std::string& text) override {

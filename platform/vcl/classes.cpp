@@ -13,12 +13,16 @@ TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
 }
 
 TComponent::~TComponent() {
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
   state_ |= csDestroying;
   while (!components_.empty()) {
     TComponent* c = components_.back();
     delete c;  // its destructor removes it from the list
   }
-  if (owner_) owner_->RemoveComponent(this);
 }
 
 void TComponent::RemoveComponent(TComponent* c) {

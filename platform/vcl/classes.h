@@ -51,6 +51,9 @@ class TComponent : public TObject {
   void LoadedTree();
 
  protected:
+  // Frees every owned component, newest first, as the destructor does; an owner that must still
+  // answer while they go (the application) calls it first.
+  void DestroyComponents();
   unsigned state_ = 0;
 
  private:

@@ -153,7 +153,11 @@ void TStrings::LoadFromFile(const std::string& dosName) { SetLines(SplitLines(Lo
 void TStrings::SaveToFile(const std::string& dosName) const { WriteDocument(dosName, Text()); }
 
 void TStrings::WriteDocument(const std::string& dosName, const std::string& bytes) {
-  if (!WriteFileReplacing(DosToHost(dosName), bytes)) throw EFCreateError(FmtStr(SFCreateError(), dosName));
+  WriteDocument(dosName, [&bytes](const ByteSink& sink) { sink(bytes.data(), bytes.size()); });
+}
+
+void TStrings::WriteDocument(const std::string& dosName, const std::function<void(const ByteSink&)>& write) {
+  if (!WriteFileReplacing(DosToHost(dosName), write)) throw EFCreateError(FmtStr(SFCreateError(), dosName));
 }
 
 // ---- TStringList

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/drives.h"
+
 class TStrings {
  public:
   virtual ~TStrings() = default;
@@ -41,6 +43,8 @@ class TStrings {
  protected:
   // Replaces the file with the bytes; throws EFCreateError and leaves the file as it was on failure.
   static void WriteDocument(const std::string& dosName, const std::string& bytes);
+  // The same with the bytes that write hands to its sink in pieces.
+  static void WriteDocument(const std::string& dosName, const std::function<void(const ByteSink&)>& write);
   virtual void SetLines(const std::vector<std::string>& lines);
   virtual std::vector<std::string> GetLines() const;
 };

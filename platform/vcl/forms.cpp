@@ -293,6 +293,8 @@ void TForm::AfterConstruction() {
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
+  // The forms still reach the application while their windows go (a page change, a mouse leave).
+  DestroyComponents();
   if (Application == this) Application = nullptr;
 }
 

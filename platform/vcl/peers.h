@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/vcl/graphics.h"
+#include "platform/win/drives.h"
 
 class TControl;
 class TWinControl;
@@ -62,6 +63,8 @@ class MemoPeer : public virtual ControlPeer {
  public:
   // Text with CR LF line breaks, Windows-1252.
   virtual std::string GetText() const = 0;
+  // The same text handed to sink in pieces, without a copy of the whole; stops once sink fails.
+  virtual void WriteText(const ByteSink& sink) const = 0;
   virtual int TextLength() const = 0;
   // The whole text: caret at the start, undo buffer emptied, not modified.
   virtual void SetAllText(const std::string& text) = 0;

@@ -91,10 +91,18 @@ void TMemoStrings::LoadFromFile(const std::string& dosName) { memo_->SetEditText
 
 // The text's line breaks are all CR LF already: only the last line may still need one.
 void TMemoStrings::SaveToFile(const std::string& dosName) const {
-  std::string text = memo_->GetText();
-  bool ended = text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
-  if (!text.empty() && !ended) text += "\r\n";
-  WriteDocument(dosName, text);
+  WriteDocument(dosName, [this](const ByteSink& sink) {
+    char last[2] = {0, 0};  // the last two bytes handed on
+    bool any = false;
+    memo_->WriteText([&](const char* data, std::size_t size) {
+      if (size == 0) return true;
+      last[0] = size >= 2 ? data[size - 2] : last[1];
+      last[1] = data[size - 1];
+      any = true;
+      return sink(data, size);
+    });
+    if (any && !(last[0] == '\r' && last[1] == '\n')) sink("\r\n", 2);
+  });
 }
 
 void TMemoStrings::SetLines(const std::vector<std::string>& lines) {
@@ -158,6 +166,11 @@ void TMemo::DestroyPeer() {
 }
 
 std::string TMemo::GetText() const { return memoPeer_ ? memoPeer_->GetText() : pendingText_; }
+
+void TMemo::WriteText(const ByteSink& sink) const {
+  if (memoPeer_) memoPeer_->WriteText(sink);
+  else sink(pendingText_.data(), pendingText_.size());
+}
 
 int TMemo::GetTextLen() const { return memoPeer_ ? memoPeer_->TextLength() : int(pendingText_.size()); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
+#include "platform/win/drives.h"
 
 class MemoPeer;
 class TMemo;
@@ -49,6 +50,8 @@ class TMemo : public TWinControl {
 
   TStrings& Lines() { return lines_; }
   std::string GetText() const;
+  // The text as GetText gives it, handed to sink in pieces.
+  void WriteText(const ByteSink& sink) const;
   // The memo keeps its text in the edit control, not in the control's caption.
   std::string Text() const { return GetText(); }
   void SetText(const std::string& text) override;

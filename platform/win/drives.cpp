@@ -53,7 +53,8 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return v && *v ? std::string(v) : fallback;
 }
 
-// Writes size bytes; start is how much of the file was written before, for the write fault.
+// Writes size bytes; start is how much of the file was written before, for the write fault, which
+// is asked before every 4 KB as a disk that fills up refuses them. Without it the bytes go at once.
 bool WriteAll(int fd, const char* data, std::size_t size, std::size_t start = 0) {
   std::size_t done = 0;
   const std::size_t kChunk = 4096;
@@ -62,7 +63,7 @@ bool WriteAll(int fd, const char* data, std::size_t size, std::size_t start = 0)
       errno = ENOSPC;
       return false;
     }
-    std::size_t n = std::min(kChunk, size - done);
+    std::size_t n = g_writeFault ? std::min(kChunk, size - done) : size - done;
     std::size_t put = 0;
     while (put < n) {
       ssize_t w = write(fd, data + done + put, n - put);
@@ -420,6 +421,10 @@ bool ReadHostFile(const std::string& hostPath, std::string* bytes) {
 }
 
 bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes) {
+  return WriteFileReplacing(hostPath, [&bytes](const ByteSink& sink) { sink(bytes.data(), bytes.size()); });
+}
+
+bool WriteFileReplacing(const std::string& hostPath, const std::function<void(const ByteSink&)>& write) {
   if (hostPath.empty()) return false;
   std::string target = hostPath;
   struct stat st;
@@ -437,7 +442,14 @@ bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes) {
       // keeping the owner is a courtesy; the bits are already kept
     }
   }
-  return CommitTemp(fd, WriteAll(fd, bytes.data(), bytes.size()), temp, target);
+  bool ok = true;
+  std::size_t written = 0;
+  write([&](const char* data, std::size_t size) {
+    ok = ok && WriteAll(fd, data, size, written);
+    written += size;
+    return ok;
+  });
+  return CommitTemp(fd, ok, temp, target);
 }
 
 bool CopyFileReplacing(const std::string& fromHost, const std::string& toHost) {

@@ -51,6 +51,11 @@ std::string GetSystemDirectory();   // "C:\WINDOWS\SYSTEM"
 // renamed over it, keeping an existing file's permission bits. On any failure the temporary file is
 // removed, the target is left as it was and the result is false. A read-only target is refused.
 bool WriteFileReplacing(const std::string& hostPath, const std::string& bytes);
+// Takes a file's bytes in pieces; false once writing has failed, and what follows is then dropped.
+using ByteSink = std::function<bool(const char* data, std::size_t size)>;
+// The same with the bytes that write hands to its sink, piece by piece, so that a large text needs
+// no copy of itself.
+bool WriteFileReplacing(const std::string& hostPath, const std::function<void(const ByteSink&)>& write);
 // Copies the regular file fromHost to toHost the same way: a temporary file beside the target,
 // synced, given its mode (0644 as the umask allows, plus the source's run bits), then renamed
 // over toHost (a link there is replaced, not followed). False when the source is missing or not a

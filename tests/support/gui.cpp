@@ -34,12 +34,6 @@ QPointer<QWidget> gOpened;  // the modal window whose activation the actions wai
 int gSeen = 0;
 QTimer* gWatch = nullptr;
 
-QWidget* WidgetOf(TControl* c) {
-  c->HandleNeeded();
-  auto* peer = dynamic_cast<QtControlPeer*>(c->Peer());
-  return peer ? peer->widget() : nullptr;
-}
-
 // A window that closed may open again later and is then a new modal window, however soon.
 struct ForgetOnHide : QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -88,6 +82,12 @@ TControl* FindCaption(TWinControl* parent, const std::string& caption) {
 }
 }  // namespace
 
+QWidget* WidgetOf(TControl* c) {
+  c->HandleNeeded();
+  auto* peer = dynamic_cast<QtControlPeer*>(c->Peer());
+  return peer ? peer->widget() : nullptr;
+}
+
 std::string TestDir() {
   const char* d = getenv("KODRANE_TEST_DIR");
   return d ? d : "/tmp";
@@ -95,17 +95,21 @@ std::string TestDir() {
 
 std::string ProgramDirHost() { return TestDir() + "/prog"; }
 
+std::string QuinvelIniHost() { return ProgramDirHost() + "/quinvel.ini"; }
+
 void UseTestProgramDir() { SetProgramFileName(HostToDos(ProgramDirHost() + "/QUINVEL.EXE")); }
 
 void UseTestProgramDirWithoutTips() {
   UseTestProgramDir();
-  WriteFile(ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+  WriteFile(QuinvelIniHost(), "[Main]\r\nShowTips=0\r\n");
 }
 
 void WriteFile(const std::string& hostPath, const std::string& bytes) {
   std::ofstream f(hostPath, std::ios::binary | std::ios::trunc);
   f << bytes;
 }
+
+bool FileExists(const std::string& hostPath) { return access(hostPath.c_str(), F_OK) == 0; }
 
 std::string ReadFile(const std::string& hostPath) {
   std::ifstream f(hostPath, std::ios::binary);

@@ -11,12 +11,15 @@ class TWinControl;
 class TForm;
 class TMenuItem;
 class QTimer;
+class QWidget;
 
 namespace gui {
 // The test's world.
 // The test's own folder (KODRANE_TEST_DIR), its program directory (prog/) as a host path.
 std::string TestDir();
 std::string ProgramDirHost();
+// The editor's settings file there, quinvel.ini.
+std::string QuinvelIniHost();
 // Lets the running program believe its file is prog/QUINVEL.EXE of the test folder.
 void UseTestProgramDir();
 // The same, with a settings file there that keeps the tips of the day from opening at start.
@@ -24,6 +27,7 @@ void UseTestProgramDirWithoutTips();
 // Writes a file (host path) with exactly these bytes.
 void WriteFile(const std::string& hostPath, const std::string& bytes);
 std::string ReadFile(const std::string& hostPath);
+bool FileExists(const std::string& hostPath);
 
 // Time and waiting.
 // Handles waiting events while ms milliseconds pass (of virtual time, where the test runs in it;
@@ -117,6 +121,8 @@ std::string MenuBarCaptions(TForm* form);
 std::string ContextMenu(TControl* c, int x, int y, const std::string& itemName);
 
 // What the widgets show.
+// The widget behind c (a form's window), made if c has none yet.
+QWidget* WidgetOf(TControl* c);
 // The Qt widget's own state, to check what a user would see.
 bool WidgetVisible(TControl* c);
 std::string WidgetText(TControl* c);

@@ -7,7 +7,7 @@
 
 #include "platform/vcl/clipbrd.h"
 #include "platform/win/text.h"
-#include "tests/memo/memo_fixture.h"
+#include "tests/platform/memo/memo_fixture.h"
 
 namespace {
 class MemoEdit : public MemoFixture {

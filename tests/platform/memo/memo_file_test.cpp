@@ -3,7 +3,7 @@
 
 #include "platform/vcl/sysutils.h"
 #include "platform/win/text.h"
-#include "tests/memo/memo_fixture.h"
+#include "tests/platform/memo/memo_fixture.h"
 
 namespace {
 class MemoFile : public MemoFixture {
@@ -34,23 +34,51 @@ TEST_F(MemoFile, LoadingSplitsEveryKindOfBreakAndSavingKeepsTheLinesWhole) {
 }
 
 struct SaveCase {
-  const char* text;
-  const char* file;
-};
-const SaveCase kSaves[] = {
-    {"a\r\nb", "a\r\nb\r\n"},  // a last line without a break gets one
-    {"a\r\nb\r\n", "a\r\nb\r\n"},  // no empty line for the final break
-    {"", ""},
-    {"\r\n", "\r\n"},
+  std::string text;
+  std::string file;
 };
 
+// Many lines, more than one piece of the file's writing.
+std::string ManyLines() {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "echo Zeile " + std::to_string(i) + " " + std::string(i % 90, 'z') + "\r\n";
+  return text;
+}
+
 TEST_F(MemoFile, SavingWritesEveryLineWithCrLf) {
-  for (const SaveCase& c : kSaves) {
-    SCOPED_TRACE(c.text);
+  const std::string huge(70000, 'h');  // longer than a piece of the writing
+  const SaveCase saves[] = {
+      {"a\r\nb", "a\r\nb\r\n"},  // a last line without a break gets one
+      {"a\r\nb\r\n", "a\r\nb\r\n"},  // no empty line for the final break
+      {"", ""},
+      {"\r\n", "\r\n"},
+      {"a", "a\r\n"},
+      {"a\r\n\r\n", "a\r\n\r\n"},  // an empty last line stays
+      {"\r\n\r\n\r\n", "\r\n\r\n\r\n"},
+      {ansi("Größe\t\x80\x8A\x9F\xA0\xFF"), ansi("Größe\t\x80\x8A\x9F\xA0\xFF\r\n")},
+      {kLong + "\r\n" + kLong, kLong + "\r\n" + kLong + "\r\n"},  // shown wrapped, saved whole
+      {ManyLines(), ManyLines()},
+      {ManyLines() + "ende", ManyLines() + "ende\r\n"},
+      {"a\r\n" + huge, "a\r\n" + huge + "\r\n"},
+      {huge + "\r\n", huge + "\r\n"},
+  };
+  for (const SaveCase& c : saves) {
+    SCOPED_TRACE(c.text.substr(0, 30));
     memo->SetText(c.text);
     memo->Lines().SaveToFile("save.bat");
     EXPECT_EQ(gui::ReadFile(Host("save.bat")), c.file);
   }
+}
+
+// Characters the document took in from elsewhere (a paste, an input method) that Windows-1252 has
+// no form for are saved as '?', the others as their 1252 bytes.
+TEST_F(MemoFile, SavingWritesCharactersWithout1252FormAsQuestionMarks) {
+  memo->SetText("x");
+  QTextCursor end = Edit()->textCursor();
+  end.movePosition(QTextCursor::End);
+  end.insertText(QString::fromUtf16(u"\u20AC\u03A9\u2014\U0001F600"));
+  memo->Lines().SaveToFile("save.bat");
+  EXPECT_EQ(gui::ReadFile(Host("save.bat")), "x\x80?\x97??\r\n");
 }
 
 // The memo loads a file in one go; it must read every file exactly as a string list does.

@@ -1,11 +1,14 @@
 // The memo's mouse and page keys as Windows' edit control has them, not as Qt's text edit.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
 
-#include "tests/memo/memo_fixture.h"
+#include "tests/platform/memo/memo_fixture.h"
 
 namespace {
 class MemoHabits : public MemoFixture {
@@ -77,5 +80,57 @@ TEST_F(MemoHabits, MiddleButtonPastesNothing) {
   QTest::mouseClick(Edit()->viewport(), Qt::MiddleButton, Qt::NoModifier, PointOf(2));
   gui::Pump();
   EXPECT_EQ(memo->GetText(), "eins");
+}
+// The control hears of the mouse after the text has acted on it (OnMouseDown sees the caret the
+// click placed), at the point in the control rather than in the text area; a release outside is
+// no click, and without a popup menu the context menu request goes on to the parent.
+TEST_F(MemoHabits, TheControlGetsTheMouseAfterTheTextAtItsOwnPoint) {
+  memo->SetText("eins zwei\r\ndrei");
+  gui::Pump();
+  std::string log;
+  int caretAtDown = -1;
+  TPoint down{-1, -1};
+  memo->OnMouseDown = [&](TObject*, TMouseButton, TShiftState shift, int x, int y) {
+    log += shift & ssDouble ? "D(2)" : "D";
+    caretAtDown = memo->SelStart();
+    down = {x, y};
+  };
+  memo->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log += "U"; };
+  memo->OnClick = [&](TObject*) { log += "C"; };
+  memo->OnDblClick = [&](TObject*) { log += "2"; };
+  QWidget* view = Edit()->viewport();
+  const QPoint at = PointOf(7);
+  const QPoint inControl = view->mapTo(Edit(), at);
+  ASSERT_NE(at, inControl) << "the text area lies inside the control's frame";
+
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(log, "DCU");
+  EXPECT_EQ(caretAtDown, 7);
+  EXPECT_EQ(down.x, inControl.x());
+  EXPECT_EQ(down.y, inControl.y());
+
+  log.clear();
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &dbl);
+  EXPECT_EQ(log, "2D(2)");
+  EXPECT_EQ(memo->SelText(), "zwei");
+
+  log.clear();
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, PointOf(2));
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(Edit()->width() + 10, at.y()));
+  EXPECT_EQ(log, "DU");
+
+  QPointF p(at);
+  QEnterEvent enter(p, p, view->mapToGlobal(p));
+  QApplication::sendEvent(Edit(), &enter);
+  EXPECT_EQ(MouseControl(), memo);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(Edit(), &leave);
+  EXPECT_EQ(MouseControl(), nullptr);
+
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+  QApplication::sendEvent(view, &menu);
+  EXPECT_FALSE(menu.isAccepted());
 }
 }  // namespace

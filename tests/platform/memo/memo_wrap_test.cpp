@@ -6,7 +6,7 @@
 #include <random>
 
 #include "platform/win/text.h"
-#include "tests/memo/memo_fixture.h"
+#include "tests/platform/memo/memo_fixture.h"
 
 namespace {
 class MemoWrap : public MemoFixture {

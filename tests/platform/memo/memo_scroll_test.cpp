@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "tests/memo/memo_fixture.h"
+#include "tests/platform/memo/memo_fixture.h"
 
 namespace {
 class MemoScroll : public MemoFixture {
