@@ -37,9 +37,8 @@ QFileDialog* ActiveFileDialog() { return qobject_cast<QFileDialog*>(QApplication
 }  // namespace
 
 void EditorTest::SetUp() {
-  gui::UseTestProgramDir();
   mkdir(gui::ProgramDirHost().c_str(), 0755);
-  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
+  gui::UseTestProgramDirWithoutTips();
   watchdog_ = gui::NewModalWatchdog();
   CreateQuinvelWindows();
   Form1->Show();

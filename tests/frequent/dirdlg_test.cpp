@@ -19,15 +19,14 @@ class DirDialog : public ::testing::Test {
   // Starts the editor with this settings file ("" for none).
   void Start(const std::string& ini) {
     gui::UseTestProgramDir();
-    if (!ini.empty()) gui::WriteFile(IniPath(), "[Main]\r\nShowTips=0\r\n" + ini);
+    if (!ini.empty()) gui::WriteFile(gui::QuinvelIniHost(), "[Main]\r\nShowTips=0\r\n" + ini);
     CreateQuinvelWindows();
     // Without a settings file the main window would offer the tips at its first showing.
     if (!ini.empty()) Form1->Show();
     gui::Pump();
   }
-  static std::string IniPath() { return gui::ProgramDirHost() + "/quinvel.ini"; }
   static std::string Section() {
-    std::string all = gui::ReadFile(IniPath());
+    std::string all = gui::ReadFile(gui::QuinvelIniHost());
     std::size_t at = all.find("[OftenUsedDirs]");
     return at == std::string::npos ? "" : all.substr(at);
   }
@@ -132,7 +131,7 @@ TEST_F(DirDialog, OkStoresTheEditedListAloneAndRefillsTheLists) {
     Ok();
   });
   EXPECT_EQ(Section(), "[OftenUsedDirs]\r\nCount=4\r\nItem1=C:\\DOS\r\nItem2=C:\\TEMP\r\nItem3=C:\\DOS\r\nItem4=\r\n");
-  EXPECT_NE(gui::ReadFile(IniPath()).find("[Tools]\r\nX=1\r\n"), std::string::npos);
+  EXPECT_NE(gui::ReadFile(gui::QuinvelIniHost()).find("[Tools]\r\nX=1\r\n"), std::string::npos);
   EXPECT_EQ(Lists(), "C:\\DOS|C:\\TEMP|C:\\DOS|");
   EXPECT_EQ(Form6->cdver->Text(), "getippt");
   EXPECT_EQ(gui::NativeText(Form6->cdver), "getippt");
@@ -210,8 +209,8 @@ TEST_F(DirDialog, AWriteThatFailsIsShownAndTheDialogClosesAllTheSame) {
   std::string message;
   InDialog([&] {
     // The settings file turns into a directory: nothing can be written to it.
-    std::remove(IniPath().c_str());
-    ASSERT_EQ(system(("mkdir '" + IniPath() + "'").c_str()), 0);
+    std::remove(gui::QuinvelIniHost().c_str());
+    ASSERT_EQ(system(("mkdir '" + gui::QuinvelIniHost() + "'").c_str()), 0);
     Add("B");
     gui::OnNextModal([&](const std::string&) {
       message = gui::ModalText();
@@ -240,9 +239,9 @@ TEST_F(DirDialog, LongestStoredListStartsWithoutDelay) {
     shown += (k > 1 ? "|C:\\DIR" : "C:\\DIR") + std::to_string(k);
   }
   gui::UseTestProgramDir();
-  gui::WriteFile(IniPath(), "[Main]\r\nShowTips=0\r\n" + ini);
+  gui::WriteFile(gui::QuinvelIniHost(), "[Main]\r\nShowTips=0\r\n" + ini);
   utimbuf stored{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
-  utime(IniPath().c_str(), &stored);
+  utime(gui::QuinvelIniHost().c_str(), &stored);
   CreateQuinvelWindows();
   std::clock_t start = std::clock();
   DirDlg->FormCreate(DirDlg);

@@ -11,6 +11,7 @@
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/intl.h"
+#include "tests/support/drawing.h"
 #include "tests/support/gui.h"
 
 namespace {
@@ -44,23 +45,6 @@ std::string Names(TListBox& box) {
   std::string out;
   for (int i = 0; i < box.Items().Count(); ++i) out += (i ? "|" : "") + box.Items()[i];
   return out;
-}
-
-// A colour nothing here paints with.
-constexpr TColor kMarker = RGB(255, 0, 255);
-
-void Fill(TBitmap& b, int width, int height, TColor colour) {
-  b.SetSize(width, height);
-  b.Canvas().Brush().SetColor(colour);
-  b.Canvas().FillRect(Rect(0, 0, width, height));
-}
-
-// Where two bitmaps of one size differ first; empty when they are the same.
-std::string Difference(const TBitmap& a, const TBitmap& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
-  return "";
 }
 
 const TFileType kEverything = ftReadOnly | ftHidden | ftSystem | ftVolumeID | ftDirectory | ftArchive | ftNormal;
@@ -194,13 +178,13 @@ class ColumnDrawing : public ::testing::Test {
     box.SetColor(clWhite);
   }
   void Draw(int index, int left = 0) {
-    Fill(shown, kWidth, kHeight, kMarker);
+    drawing::Fill(shown, kWidth, kHeight, drawing::kMarker);
     box.DrawItemOn(shown.Canvas(), index, Rect(left, 0, kWidth, kHeight), 0);
   }
   // What the rules say: background, name 2 pixels in, then each text ending at its column.
   void Expect(int left, const std::string& name, const std::string& size, const std::string& date,
               const std::string& time, int sizeX, int dateX, int timeX) {
-    Fill(expected, kWidth, kHeight, kMarker);
+    drawing::Fill(expected, kWidth, kHeight, drawing::kMarker);
     TCanvas& c = expected.Canvas();
     c.Font().Assign(box.Font());
     c.Brush().SetColor(clWhite);
@@ -234,7 +218,7 @@ TEST_F(ColumnDrawing, DrawsSizeDateAndTimeRightAlignedAfterTheName) {
   EXPECT_EQ(box.SizeWidth(), size);
   int sizeX = name + size, dateX = sizeX + date + 5, timeX = dateX + time + 5;
   Expect(0, "big.bat", "1.234.567", "04.03.26", "05:06:08", sizeX, dateX, timeX);
-  EXPECT_EQ(Difference(shown, expected), "");
+  EXPECT_EQ(drawing::Difference(shown, expected), "");
 
   box.SetSeparator(false);
   box.SetShowSize(false);
@@ -243,7 +227,7 @@ TEST_F(ColumnDrawing, DrawsSizeDateAndTimeRightAlignedAfterTheName) {
   Draw(0, 4);
   name = Width("XXXXXXXX.XXX");
   Expect(4, "big.bat", "", "04.03.26", "05:06:08", -1, 4 + name + date + 5, 400);
-  EXPECT_EQ(Difference(shown, expected), "");
+  EXPECT_EQ(drawing::Difference(shown, expected), "");
 }
 
 TEST_F(ColumnDrawing, PlainSizesAnEmptyZeroAndTheZeroDateForAStampBefore1980) {
@@ -256,20 +240,20 @@ TEST_F(ColumnDrawing, PlainSizesAnEmptyZeroAndTheZeroDateForAStampBefore1980) {
   int sizeX = name + Width("888,888,888");
   Draw(0);
   Expect(0, "empty.bat", "", "30.12.99", "00:00:00", sizeX, sizeX + date + 5, sizeX + date + time + 10);
-  EXPECT_EQ(Difference(shown, expected), "");
+  EXPECT_EQ(drawing::Difference(shown, expected), "");
 
   box.SetSeparator(false);
   sizeX = name + Width("888888888");
   Draw(0);
   Expect(0, "empty.bat", "0", "30.12.99", "00:00:00", sizeX, sizeX + date + 5, sizeX + date + time + 10);
-  EXPECT_EQ(Difference(shown, expected), "");
+  EXPECT_EQ(drawing::Difference(shown, expected), "");
   long long bytes = 0;
   TDateTime stamp = 0;
   ASSERT_TRUE(GetFileInfo(f.dos + "\\plain.bat", &bytes, &stamp));
   Draw(1);
   Expect(0, "plain.bat", "1234567", DateToStr(stamp), TimeToStr(FileDateToDateTime(FileAge(f.dos + "\\plain.bat"))),
          sizeX, sizeX + date + 5, sizeX + date + time + 10);
-  EXPECT_EQ(Difference(shown, expected), "");
+  EXPECT_EQ(drawing::Difference(shown, expected), "");
 }
 
 // DOS dates run from 1980 to 2107; a file dated outside them has no DOS time stamp and shows the
@@ -293,7 +277,7 @@ TEST_F(ColumnDrawing, StampsOutsideTheDosDatesShowTheZeroDate) {
     SetModified(host, c.year, c.month, c.day, c.hour, c.minute, c.second);
     Draw(0);
     Expect(0, "late.bat", "", c.date, c.time, -1, name + date + 5, name + date + time + 10);
-    EXPECT_EQ(Difference(shown, expected), "") << c.year;
+    EXPECT_EQ(drawing::Difference(shown, expected), "") << c.year;
   }
 }
 
@@ -306,14 +290,14 @@ TEST_F(ColumnDrawing, DirectoriesAndNamesNotFoundUnderDirectoryShowOnlyTheirText
   ASSERT_EQ(Names(box), "[..]|[temp]");
   Draw(1);
   Expect(0, "[temp]", "", "", "", -1, -1, -1);
-  EXPECT_EQ(Difference(shown, expected), "");
+  EXPECT_EQ(drawing::Difference(shown, expected), "");
 
   box.SetFileType(ftNormal);
   box.SetMask(other.dos + "\\elsewhere.bat");
   ASSERT_EQ(Names(box), "elsewhere.bat");
   Draw(0);
   Expect(0, "elsewhere.bat", "", "", "", -1, -1, -1);
-  EXPECT_EQ(Difference(shown, expected), "");
+  EXPECT_EQ(drawing::Difference(shown, expected), "");
 }
 
 TEST_F(ColumnDrawing, WithGlyphsTheColumnsMoveByThePicturesWidthAndSix) {
@@ -338,7 +322,7 @@ TEST_F(ColumnDrawing, WithGlyphsTheColumnsMoveByThePicturesWidthAndSix) {
   EXPECT_FALSE(inkIn(box.NameWidth() + 22, sizeX - Width("5")));
   // The name starts after the picture.
   TBitmap pic;
-  Fill(pic, 16, glyph->Height(), clWhite);
+  drawing::Fill(pic, 16, glyph->Height(), clWhite);
   pic.Canvas().Draw(0, 0, *glyph);
   for (int x = 0; x < 16; ++x)
     EXPECT_EQ(shown.Pixel(2 + x, (kHeight - glyph->Height()) / 2 + 5), pic.Pixel(x, 5)) << x;

@@ -9,13 +9,10 @@
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
-#include "platform/qt/qt_peer.h"
 #include "platform/win/text.h"
 #include "tests/support/gui.h"
 
 namespace {
-QWidget* WidgetOf(TControl* c) { return dynamic_cast<QtControlPeer*>(c->Peer())->widget(); }
-
 class MenuBar : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,7 +21,7 @@ class MenuBar : public ::testing::Test {
     Form1->Show();
     window()->activateWindow();
     gui::Pump();
-    QWidget* start = WidgetOf(Form1->memo1);
+    QWidget* start = gui::WidgetOf(Form1->memo1);
     start->setFocus();
     gui::Pump();
   }
@@ -32,7 +29,7 @@ class MenuBar : public ::testing::Test {
     if (QWidget* open = QApplication::activePopupWidget()) open->close();
     gui::Pump();
   }
-  static QWidget* window() { return dynamic_cast<QtControlPeer*>(Form1->Peer())->widget(); }
+  static QWidget* window() { return gui::WidgetOf(Form1); }
   static QMenuBar* bar() {
     auto bars = window()->findChildren<QMenuBar*>();
     return bars.size() == 1 ? bars[0] : nullptr;
@@ -118,7 +115,7 @@ TEST_F(MenuBar, KeyboardReachesEveryMenuIncludingHelp) {
     TearDown();
     Key(Qt::Key_Escape);
     Key(Qt::Key_Escape);
-    WidgetOf(Form1->memo1)->setFocus();
+    gui::WidgetOf(Form1->memo1)->setFocus();
     gui::Pump();
     ASSERT_EQ(Highlighted(), "");
   }

@@ -101,9 +101,8 @@ class SettingsDialog : public ::testing::Test {
     gui::Pump(20);
   }
 
-  std::string IniPath() { return gui::ProgramDirHost() + "/quinvel.ini"; }
-  void WriteIni(const std::string& text) { gui::WriteFile(IniPath(), text); }
-  std::string Ini() { return gui::ReadFile(IniPath()); }
+  void WriteIni(const std::string& text) { gui::WriteFile(gui::QuinvelIniHost(), text); }
+  std::string Ini() { return gui::ReadFile(gui::QuinvelIniHost()); }
   std::string Key(const std::string& section, const std::string& key) {
     return TIniFile(SettingsFileByLength()).ReadString(section, key, "<none>");
   }

@@ -13,7 +13,7 @@ int EntryCount(const std::string& dir) {
   return n;
 }
 
-WinIniGuard::WinIniGuard() : path(DosToHost(GetWindowsDirectory() + "\\WIN.INI")), saved_(ReadBytes(path)) {}
-WinIniGuard::~WinIniGuard() { WriteBytes(path, saved_); }
+WinIniGuard::WinIniGuard() : path(DosToHost(GetWindowsDirectory() + "\\WIN.INI")), saved_(gui::ReadFile(path)) {}
+WinIniGuard::~WinIniGuard() { gui::WriteFile(path, saved_); }
 
 }  // namespace core

@@ -16,8 +16,8 @@ TEST(Drives, InstallationIsCreated) {
   char link[256] = {};
   ASSERT_GT(readlink((Root() + "/dosdevices/c:").c_str(), link, sizeof link - 1), 0);
   EXPECT_STREQ(link, "../drive_c");
-  EXPECT_TRUE(core::HostExists(Root() + "/drive_c/WINDOWS/SYSTEM"));
-  std::string winIni = core::ReadBytes(Root() + "/drive_c/WINDOWS/WIN.INI");
+  EXPECT_TRUE(gui::FileExists(Root() + "/drive_c/WINDOWS/SYSTEM"));
+  std::string winIni = gui::ReadFile(Root() + "/drive_c/WINDOWS/WIN.INI");
   EXPECT_NE(winIni.find("[intl]\r\n"), std::string::npos);
   EXPECT_NE(winIni.find("sShortDate=dd.MM.yy\r\n"), std::string::npos);
   EXPECT_EQ(DriveRoot('z'), "/");
@@ -36,9 +36,9 @@ TEST(Drives, DosToHostMatchesCaseInsensitively) {
   EXPECT_EQ(DosToHost("C:\\WINDOWS\\..\\..\\x"), c + "/x");  // not above the drive root
   // An exact match wins over one that differs in case; otherwise the first in name order.
   std::string dir = core::FreshDir("case");
-  core::WriteBytes(dir + "/Befehl.Dat", "1");
-  core::WriteBytes(dir + "/befehl.dat", "2");
-  core::WriteBytes(dir + "/Only.Dat", "3");
+  gui::WriteFile(dir + "/Befehl.Dat", "1");
+  gui::WriteFile(dir + "/befehl.dat", "2");
+  gui::WriteFile(dir + "/Only.Dat", "3");
   std::string dos = HostToDos(dir);
   EXPECT_EQ(DosToHost(dos + "\\befehl.dat"), dir + "/befehl.dat");
   EXPECT_EQ(DosToHost(dos + "\\BEFEHL.DAT"), dir + "/Befehl.Dat");
@@ -50,7 +50,7 @@ TEST(Drives, DosToHostMatchesCaseInsensitively) {
 
 TEST(Drives, NonAsciiNamesCrossAsUtf8) {
   std::string dir = core::FreshDir("umlaut");
-  core::WriteBytes(dir + "/\xC3\x9C" "bung.bat", "x");  // "Übung.bat" on the host
+  gui::WriteFile(dir + "/\xC3\x9C" "bung.bat", "x");  // "Übung.bat" on the host
   std::string dos = HostToDos(dir + "/\xC3\x9C" "bung.bat");
   EXPECT_EQ(ExtractFileName(dos), ansi("Übung.bat"));
   EXPECT_EQ(DosToHost(ExtractFilePath(dos) + ansi("übung.BAT")), dir + "/\xC3\x9C" "bung.bat");
@@ -62,7 +62,7 @@ TEST(Drives, HostToDosTakesTheLongestRoot) {
   EXPECT_EQ(HostToDos(c), "C:\\");
   EXPECT_EQ(HostToDos("/etc/hostname-not-there"), "Z:\\etc\\hostname-not-there");
   // Through a link to a folder on drive C: the resolved path counts.
-  std::string link = core::TestDir() + "/link-to-windows";
+  std::string link = gui::TestDir() + "/link-to-windows";
   unlink(link.c_str());
   ASSERT_EQ(symlink((c + "/WINDOWS").c_str(), link.c_str()), 0);
   EXPECT_EQ(HostToDos(link + "/SYSTEM"), "C:\\WINDOWS\\SYSTEM");
@@ -112,7 +112,7 @@ TEST(Drives, FileOperations) {
   EXPECT_TRUE(ForceDirectories(dos + "\\A\\B\\C"));
   EXPECT_TRUE(DirectoryExists(dos + "\\a\\b\\c"));
   EXPECT_TRUE(ForceDirectories(dos + "\\a\\B\\"));
-  core::WriteBytes(DosToHost(dos + "\\A\\x.txt"), "12345");
+  gui::WriteFile(DosToHost(dos + "\\A\\x.txt"), "12345");
   long long size = 0;
   TDateTime when = 0;
   ASSERT_TRUE(GetFileInfo(dos + "\\a\\X.TXT", &size, &when));
@@ -122,10 +122,10 @@ TEST(Drives, FileOperations) {
   EXPECT_EQ(FileAge(dos + "\\nothing"), -1);
   EXPECT_FALSE(GetFileInfo(dos + "\\nothing", &size, &when));
 
-  core::WriteBytes(DosToHost(dos + "\\A\\y.txt"), "y");
+  gui::WriteFile(DosToHost(dos + "\\A\\y.txt"), "y");
   EXPECT_FALSE(RenameFile(dos + "\\a\\x.txt", dos + "\\a\\Y.TXT"));  // the target exists
   EXPECT_TRUE(RenameFile(dos + "\\a\\x.txt", dos + "\\a\\z.txt"));
-  EXPECT_EQ(core::ReadBytes(DosToHost(dos + "\\A\\z.txt")), "12345");
+  EXPECT_EQ(gui::ReadFile(DosToHost(dos + "\\A\\z.txt")), "12345");
   EXPECT_TRUE(DeleteFile(dos + "\\a\\Z.TXT"));
   EXPECT_FALSE(DeleteFile(dos + "\\a\\Z.TXT"));
   EXPECT_FALSE(DeleteFile(dos + "\\a\\B"));  // a folder is no file
@@ -144,7 +144,7 @@ TEST(Drives, DiskSpace) {
 
 TEST(Drives, ProgramFileName) {
   EXPECT_EQ(HostToDos("/proc/self/exe"), ProgramFileName());
-  std::string prog = HostToDos(core::TestDir() + "/prog") + "\\QUINVEL.EXE";
+  std::string prog = HostToDos(gui::TestDir() + "/prog") + "\\QUINVEL.EXE";
   SetProgramFileName(prog);
   EXPECT_EQ(ParamStr0(), prog);
   SetProgramFileName("");

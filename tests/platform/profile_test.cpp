@@ -22,7 +22,7 @@ class Profile : public ::testing::Test {
     host = dir + "/test.ini";
     dos = HostToDos(dir) + "\\test.ini";
   }
-  void Put(const std::string& bytes) { core::WriteBytes(host, bytes); }
+  void Put(const std::string& bytes) { gui::WriteFile(host, bytes); }
   // A file last changed a minute ago: the platform keeps what it read of it for the next reads.
   void PutOld(const std::string& bytes) {
     Put(bytes);
@@ -32,7 +32,7 @@ class Profile : public ::testing::Test {
     utimbuf times{t, t};
     utime(host.c_str(), &times);
   }
-  std::string File() { return core::ReadBytes(host); }
+  std::string File() { return gui::ReadFile(host); }
   std::string Read(const char* section, const char* key, const std::string& def = "<none>") {
     return GetPrivateProfileString(section, key, def, dos);
   }
@@ -111,7 +111,7 @@ TEST_F(Profile, MissingFileGivesDefaults) {
   EXPECT_EQ(Read("Main", "Key", "def"), "def");
   EXPECT_EQ(Read(nullptr, nullptr), "");
   EXPECT_EQ(GetPrivateProfileInt("Main", "Key", 7, dos), 7);
-  EXPECT_FALSE(core::HostExists(host));
+  EXPECT_FALSE(gui::FileExists(host));
 }
 
 TEST_F(Profile, IntegersByWindowsRule) {
@@ -160,7 +160,7 @@ TEST_F(Profile, WritingCreatesTheFileAndFailsWithoutItsFolder) {
   EXPECT_TRUE(WritePrivateProfileString("Main", "ShowTips", "1", dos));
   EXPECT_EQ(File(), "[Main]\r\nShowTips=1\r\n");
   EXPECT_TRUE(WritePrivateProfileString("Gone", nullptr, nullptr, dos + "x"));
-  EXPECT_FALSE(core::HostExists(host + "x"));  // erasing in a missing file creates none
+  EXPECT_FALSE(gui::FileExists(host + "x"));  // erasing in a missing file creates none
   EXPECT_FALSE(WritePrivateProfileString("Main", "a", "1", HostToDos(dir) + "\\no\\such.ini"));
   EXPECT_FALSE(WritePrivateProfileString("Main", "a", "1", "Q:\\x.ini"));  // no such drive
 }
@@ -199,7 +199,7 @@ TEST_F(Profile, CtrlZInAValueHidesNoOtherKey) {
 TEST_F(Profile, BareNameLiesInTheWindowsDirectory) {
   std::string winHost = DosToHost("C:\\WINDOWS\\KODTEST.INI");
   EXPECT_TRUE(WritePrivateProfileString("s", "k", "v", "KODTEST.INI"));
-  EXPECT_EQ(core::ReadBytes(winHost), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(gui::ReadFile(winHost), "[s]\r\nk=v\r\n");
   EXPECT_EQ(GetPrivateProfileString("S", "K", "", "kodtest.ini"), "v");
   unlink(winHost.c_str());
 }
@@ -210,7 +210,7 @@ TEST_F(Profile, WinIniFunctions) {
   EXPECT_EQ(GetProfileInt("intl", "iCountry", 0), 49);
   EXPECT_TRUE(WriteProfileString("extensions", "txt", "notepad.exe ^.txt"));
   EXPECT_EQ(GetProfileString("Extensions", "TXT", ""), "notepad.exe ^.txt");
-  EXPECT_NE(core::ReadBytes(guard.path).find("[extensions]\r\ntxt=notepad.exe ^.txt\r\n"), std::string::npos);
+  EXPECT_NE(gui::ReadFile(guard.path).find("[extensions]\r\ntxt=notepad.exe ^.txt\r\n"), std::string::npos);
 }
 
 // ---- TIniFile
@@ -323,7 +323,7 @@ TEST_F(Profile, KeptNameFindsAFileAddedToItsFolder) {
   PutOld("[Main]\r\nFontName=Arial\r\n");
   std::string mixed = HostToDos(dir) + "\\Test.ini";
   EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", mixed), "Arial");
-  core::WriteBytes(dir + "/Test.ini", "[Main]\r\nFontName=Times\r\n");
+  gui::WriteFile(dir + "/Test.ini", "[Main]\r\nFontName=Times\r\n");
   utimbuf old{std::time(nullptr) - 60, std::time(nullptr) - 60};
   utime((dir + "/Test.ini").c_str(), &old);
   EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", mixed), "Times");

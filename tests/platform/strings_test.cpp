@@ -56,7 +56,7 @@ TEST_F(Document, LoadSplitsLinesAndStopsAtNulOrCtrlZPadding) {
   };
   TStringList list;
   for (const Case& c : cases) {
-    core::WriteBytes(host, c.bytes);
+    gui::WriteFile(host, c.bytes);
     list.LoadFromFile(dos);
     EXPECT_EQ(Lines(list), c.lines) << testing::PrintToString(c.bytes);
   }
@@ -66,7 +66,7 @@ TEST_F(Document, LoadKeepsEveryByteAndLongLines) {
   std::string high;
   for (int c = 0x80; c <= 0xFF; ++c) high += static_cast<char>(c);
   std::string longLine(4096, 'L');
-  core::WriteBytes(host, high + "\r\n" + longLine + "\r\n" + std::string(300, 's'));
+  gui::WriteFile(host, high + "\r\n" + longLine + "\r\n" + std::string(300, 's'));
   TStringList list;
   list.LoadFromFile(dos);
   ASSERT_EQ(list.Count(), 3);
@@ -74,13 +74,13 @@ TEST_F(Document, LoadKeepsEveryByteAndLongLines) {
   EXPECT_EQ(list[1], longLine);          // exactly one block is still a line
   EXPECT_EQ(list[2].size(), 300u);       // kept whole
   list.SaveToFile(dos);
-  EXPECT_EQ(core::ReadBytes(host), high + "\r\n" + longLine + "\r\n" + std::string(300, 's') + "\r\n");
+  EXPECT_EQ(gui::ReadFile(host), high + "\r\n" + longLine + "\r\n" + std::string(300, 's') + "\r\n");
 }
 
 TEST_F(Document, FailedLoadLeavesTheLines) {
   TStringList list;
   list.Add("kept");
-  core::WriteBytes(host, "short\r\n" + std::string(4097, 'x') + "\r\nafter\r\n");
+  gui::WriteFile(host, "short\r\n" + std::string(4097, 'x') + "\r\nafter\r\n");
   try {
     list.LoadFromFile(dos);
     FAIL() << "no failure";
@@ -95,7 +95,7 @@ TEST_F(Document, FailedLoadLeavesTheLines) {
     EXPECT_EQ(e.Message(), ansi("Kann Datei ") + missing + ansi(" nicht öffnen"));
   }
   for (const std::string& early : {"ab\0cd\r\nef"s, "ab\r\n\x1A\r\nrest"s, "x\x1Ay"s}) {
-    core::WriteBytes(host, early);  // the text ends early, with data behind it
+    gui::WriteFile(host, early);  // the text ends early, with data behind it
     EXPECT_THROW(list.LoadFromFile(dos), EFOpenError) << testing::PrintToString(early);
   }
   EXPECT_THROW(list.LoadFromFile(HostToDos(dir)), EFOpenError);  // a folder
@@ -104,7 +104,7 @@ TEST_F(Document, FailedLoadLeavesTheLines) {
 }
 
 TEST_F(Document, LoadFindsTheFileWhateverItsCase) {
-  core::WriteBytes(dir + "/Befehl.Dat", "eins\r\n");
+  gui::WriteFile(dir + "/Befehl.Dat", "eins\r\n");
   TStringList list;
   list.LoadFromFile(HostToDos(dir) + "\\befehl.dat");
   EXPECT_EQ(Lines(list), std::vector<std::string>{"eins"});
@@ -114,20 +114,20 @@ TEST_F(Document, SaveEndsEveryLineWithCrLf) {
   TStringList list;
   list.SetText("echo off\ncls");
   list.SaveToFile(dos);
-  EXPECT_EQ(core::ReadBytes(host), "echo off\r\ncls\r\n");
+  EXPECT_EQ(gui::ReadFile(host), "echo off\r\ncls\r\n");
   list.Clear();
   list.SaveToFile(dos);
-  EXPECT_EQ(core::ReadBytes(host), "");
+  EXPECT_EQ(gui::ReadFile(host), "");
   EXPECT_EQ(core::EntryCount(dir), 1);
 }
 
 TEST_F(Document, SaveOverAnExistingFileKeepsItsPermissions) {
-  core::WriteBytes(host, "old\r\n");
+  gui::WriteFile(host, "old\r\n");
   chmod(host.c_str(), 0640);
   TStringList list;
   list.Add("new");
   list.SaveToFile(HostToDos(dir) + "\\demo.BAT");
-  EXPECT_EQ(core::ReadBytes(host), "new\r\n");
+  EXPECT_EQ(gui::ReadFile(host), "new\r\n");
   struct stat st;
   ASSERT_EQ(stat(host.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -135,7 +135,7 @@ TEST_F(Document, SaveOverAnExistingFileKeepsItsPermissions) {
 
 TEST_F(Document, SaveWritesThroughALink) {
   std::string real = dir + "/real.bat";
-  core::WriteBytes(real, "old\r\n");
+  gui::WriteFile(real, "old\r\n");
   ASSERT_EQ(symlink(real.c_str(), host.c_str()), 0);
   TStringList list;
   list.Add("new");
@@ -143,11 +143,11 @@ TEST_F(Document, SaveWritesThroughALink) {
   struct stat st;
   ASSERT_EQ(lstat(host.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(core::ReadBytes(real), "new\r\n");
+  EXPECT_EQ(gui::ReadFile(real), "new\r\n");
 }
 
 TEST_F(Document, FailedSaveLeavesTheTargetUntouched) {
-  core::WriteBytes(host, "original\r\n");
+  gui::WriteFile(host, "original\r\n");
   TStringList list;
   list.SetText(std::string(10000, 'x'));
   std::vector<std::size_t> asked;
@@ -162,7 +162,7 @@ TEST_F(Document, FailedSaveLeavesTheTargetUntouched) {
     EXPECT_EQ(e.Message(), "Kann Datei " + dos + " nicht erstellen");
   }
   EXPECT_EQ(asked, (std::vector<std::size_t>{0, 4096, 8192}));
-  EXPECT_EQ(core::ReadBytes(host), "original\r\n");
+  EXPECT_EQ(gui::ReadFile(host), "original\r\n");
   EXPECT_EQ(core::EntryCount(dir), 1);  // the temporary file is gone
 
   SetFileWriteFault(nullptr);
@@ -172,14 +172,14 @@ TEST_F(Document, FailedSaveLeavesTheTargetUntouched) {
   EXPECT_THROW(list.SaveToFile("Q:\\x.bat"), EFCreateError);     // no such drive
   chmod(host.c_str(), 0444);
   EXPECT_THROW(list.SaveToFile(dos), EFCreateError);  // a read-only file
-  EXPECT_EQ(core::ReadBytes(host), "original\r\n");
+  EXPECT_EQ(gui::ReadFile(host), "original\r\n");
   chmod(host.c_str(), 0644);
 }
 
 // Runs f as an unprivileged user when the tests run as root, who may write into read-only folders.
 int AsUnprivileged(const std::function<int()>& f) {
   if (geteuid() != 0) return f();
-  chmod(core::TestDir().c_str(), 0755);  // let the user reach the test's folders
+  chmod(gui::TestDir().c_str(), 0755);  // let the user reach the test's folders
   pid_t pid = fork();
   if (pid == 0) {
     if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
@@ -191,7 +191,7 @@ int AsUnprivileged(const std::function<int()>& f) {
 }
 
 TEST_F(Document, SaveIntoReadOnlyFolderFails) {
-  core::WriteBytes(host, "original\r\n");
+  gui::WriteFile(host, "original\r\n");
   chmod(host.c_str(), 0666);
   chmod(dir.c_str(), 0555);
   std::string other = HostToDos(dir) + "\\other.bat";
@@ -210,7 +210,7 @@ TEST_F(Document, SaveIntoReadOnlyFolderFails) {
   });
   chmod(dir.c_str(), 0755);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(core::ReadBytes(host), "original\r\n");
+  EXPECT_EQ(gui::ReadFile(host), "original\r\n");
   EXPECT_EQ(core::EntryCount(dir), 1);
 }
 

@@ -43,11 +43,6 @@ namespace {
 
 using Box = gui::MessageBoxSeen;
 
-bool Exists(const std::string& host) {
-  struct stat st;
-  return stat(host.c_str(), &st) == 0;
-}
-
 int PdfPages(const std::string& pdf) {
   int pages = 0;
   for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
@@ -58,9 +53,8 @@ int PdfPages(const std::string& pdf) {
 class Printing : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui::UseTestProgramDir();
-    ini = gui::ProgramDirHost() + "/quinvel.ini";
-    gui::WriteFile(ini, "[Main]\r\nShowTips=0\r\n");
+    gui::UseTestProgramDirWithoutTips();
+    ini = gui::QuinvelIniHost();
     pdf = gui::TestDir() + "/druck.pdf";
     std::remove(pdf.c_str());  // left by an earlier test of the same process
     WriteProfileString("Kodrane", "PrintToFile", HostToDos(pdf).c_str());
@@ -158,12 +152,12 @@ TEST_F(Printing, CancelPrintsNothingAndAnEmptyEditorSendsNoLine) {
   Form1->memo1->SetText("echo nicht drucken");
   Print(false);
   EXPECT_TRUE(printed.empty());
-  EXPECT_FALSE(Exists(pdf));
+  EXPECT_FALSE(gui::FileExists(pdf));
 
   Form1->memo1->Clear();
   Print();
   EXPECT_TRUE(printed.empty());
-  EXPECT_TRUE(Exists(pdf)) << "the job itself ran";
+  EXPECT_TRUE(gui::FileExists(pdf)) << "the job itself ran";
 }
 
 // The print dialog refuses a file it cannot write; here the printer goes away after its OK.
@@ -198,7 +192,7 @@ TEST_F(Printing, PrinterSetupShowsItsDialogAndPrintsNothing) {
   gui::ChooseMenuItem(Form1, Form1->printsetup);
   EXPECT_EQ(title, "Druckereinrichtung");
   EXPECT_TRUE(printed.empty());
-  EXPECT_FALSE(Exists(pdf));
+  EXPECT_FALSE(gui::FileExists(pdf));
 }
 
 class FontAndColour : public Printing {

@@ -8,14 +8,11 @@
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
-#include "platform/qt/qt_peer.h"
 #include "tests/support/gui.h"
 #include "wizards/frequent.h"
 #include "wizards/dirdlg.h"
 
 namespace {
-QWidget* WindowOf(TControl* c) { return dynamic_cast<QtControlPeer*>(c->Peer())->widget(); }
-
 struct Seen {
   QAccessible::Role role;
   std::string name, object;
@@ -48,7 +45,7 @@ TEST(Accessibility, EveryControlHasARoleAndAName) {
   for (TForm* f : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form6), static_cast<TForm*>(DirDlg)}) {
     SCOPED_TRACE(f->Name());
     std::vector<std::string> faults;
-    Walk(QAccessible::queryAccessibleInterface(WindowOf(f)), seen, faults);
+    Walk(QAccessible::queryAccessibleInterface(gui::WidgetOf(f)), seen, faults);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
   }
   struct Expect {

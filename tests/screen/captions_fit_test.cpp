@@ -25,11 +25,6 @@
 #include "tests/support/gui.h"
 
 namespace {
-QWidget* WidgetOf(TControl* c) {
-  auto* peer = dynamic_cast<QtControlPeer*>(c->Peer());
-  return peer ? peer->widget() : nullptr;
-}
-
 // The room a caption needs beside what a check box or radio button draws before it.
 int IndicatorRoom(QAbstractButton* b) {
   QStyleOptionButton opt;
@@ -72,7 +67,7 @@ std::pair<int, int> NeedAndRoom(TControl* c, QWidget* w) {
 void Walk(TWinControl* parent, const std::string& form, std::vector<Clipped>& out, int& checked) {
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
-    auto [need, room] = NeedAndRoom(c, WidgetOf(c));
+    auto [need, room] = NeedAndRoom(c, gui::WidgetOf(c));
     if (need > 0) {
       ++checked;
       if (need > room) out.push_back({form + "." + c->Name() + " \"" + c->Caption() + "\"" + (dynamic_cast<TLabel*>(c) && dynamic_cast<TLabel*>(c)->AutoSize() ? " auto" : ""), need, room});
@@ -85,7 +80,7 @@ void ExpectEveryCaptionFits() {
   std::vector<Clipped> clipped;
   int checked = 0;
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* form = dynamic_cast<TForm*>(ControlOf(top)); form && ControlOf(top) && WidgetOf(form) == top)
+    if (auto* form = dynamic_cast<TForm*>(ControlOf(top)); form && ControlOf(top) && gui::WidgetOf(form) == top)
       Walk(form, form->Name(), clipped, checked);
   EXPECT_GT(checked, 10) << "the walk reached the windows' captions";
   for (const Clipped& c : clipped) ADD_FAILURE() << c.where << " needs " << c.need << " px, has " << c.room;

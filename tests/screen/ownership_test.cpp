@@ -4,17 +4,15 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
-#include "platform/qt/qt_peer.h"
 #include "tests/support/gui.h"
 #include "wizards/frequent.h"
 
 namespace {
-QWidget* WindowOf(TControl* c) { return dynamic_cast<QtControlPeer*>(c->Peer())->widget(); }
-
 struct Opened {
   std::string title;
   QWindow* owner = nullptr;
@@ -41,12 +39,12 @@ Opened OpenModal(const std::function<void()>& open) {
 TEST(ModalWindows, BelongToTheWindowThatOpenedThem) {
   std::unique_ptr<QTimer> watchdog(gui::NewModalWatchdog());
   gui::UseTestProgramDir();  // the tips of the day open at start
-  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini", "[Main]\r\nShowTips=1\r\n");
+  gui::WriteFile(gui::QuinvelIniHost(), "[Main]\r\nShowTips=1\r\n");
   CreateQuinvelWindows();
   QWindow* main = nullptr;
   Opened tips = OpenModal([&main] {
     Form1->Show();
-    main = WindowOf(Form1)->windowHandle();
+    main = gui::WidgetOf(Form1)->windowHandle();
   });
   EXPECT_EQ(tips.title, "Kodrane - Tips und Tricks");
   EXPECT_EQ(tips.owner, main) << "the tips at start";
@@ -66,11 +64,11 @@ TEST(ModalWindows, BelongToTheWindowThatOpenedThem) {
       Form1->Intern1->Click();
       gui::Pump(100);
     }
-    WindowOf(c.opener)->activateWindow();
+    gui::WidgetOf(c.opener)->activateWindow();
     gui::Pump(50);
     Opened seen = OpenModal(c.open);
     EXPECT_FALSE(seen.title.empty()) << "a modal window opened";
-    EXPECT_EQ(seen.owner, WindowOf(c.opener)->windowHandle());
+    EXPECT_EQ(seen.owner, gui::WidgetOf(c.opener)->windowHandle());
     EXPECT_FALSE(seen.minimise);
     EXPECT_FALSE(seen.maximise);
     EXPECT_TRUE(seen.dialog);

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "editor/quinvel.h"
-#include "platform/qt/qt_peer.h"
 #include "tests/support/gui.h"
 #include "wizards/reference.h"
 
@@ -19,7 +18,7 @@ TEST(ReferenceText, EveryHelpTextFitsTheMemo) {
   CreateQuinvelWindows();
   Form2->Show();
   gui::Pump();
-  auto* memo = qobject_cast<QPlainTextEdit*>(dynamic_cast<QtControlPeer*>(Form2->Memo1->Peer())->widget());
+  auto* memo = qobject_cast<QPlainTextEdit*>(gui::WidgetOf(Form2->Memo1));
   ASSERT_NE(memo, nullptr);
   // Lines beyond the memo's height give its (hidden) scroll bar a range.
   auto overflow = [memo] {

@@ -1,7 +1,6 @@
 // The main window takes its start-up state from quinvel.ini: creation only reads it, the first
 // showing writes ShowTips.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -15,11 +14,6 @@
 #include "tests/support/gui.h"
 
 namespace {
-std::string IniHost() { return gui::ProgramDirHost() + "/quinvel.ini"; }
-bool IniExists() {
-  struct stat st;
-  return stat(IniHost().c_str(), &st) == 0;
-}
 
 // What the main window shows after it was created from a settings file and shown.
 struct Outcome {
@@ -32,7 +26,7 @@ struct Outcome {
 // Creates the editor's windows from ini (nullptr: no settings file) and shows the main window,
 // closing a tips window that opens.
 Outcome Start(const char* ini, bool expectFailure = false) {
-  if (ini) gui::WriteFile(IniHost(), ini);
+  if (ini) gui::WriteFile(gui::QuinvelIniHost(), ini);
   Outcome out;
   if (expectFailure)
     gui::OnNextModal([&out](const std::string&) {
@@ -41,8 +35,8 @@ Outcome Start(const char* ini, bool expectFailure = false) {
     });
   gui::UseTestProgramDir();
   CreateQuinvelWindows();
-  out.fileAfterCreationExists = IniExists();
-  out.fileAfterCreation = gui::ReadFile(IniHost());
+  out.fileAfterCreationExists = gui::FileExists(gui::QuinvelIniHost());
+  out.fileAfterCreation = gui::ReadFile(gui::QuinvelIniHost());
   gui::OnNextModal([&out](const std::string& title) {
     out.tipsShown = title == "Kodrane - Tips und Tricks";
     gui::ClickModalButton(ansi("Schließen"));
@@ -85,7 +79,7 @@ TEST(StartupSettings, WithoutAFileTheDefaultsApplyAndOnlyTheFirstShowingCreatesT
   EXPECT_EQ(Form1->memo1->Font().Size(), 10);
   EXPECT_EQ(Form1->memo1->Color(), clSilver);
   EXPECT_TRUE(out.tipsShown);
-  EXPECT_EQ(gui::ReadFile(IniHost()), "[Main]\r\nShowTips=1\r\n");
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), "[Main]\r\nShowTips=1\r\n");
   // The document starts empty and unchanged.
   EXPECT_EQ(Form1->memo1->GetText(), "");
   EXPECT_TRUE(SavedFlag);
@@ -131,7 +125,7 @@ TEST_P(Layouts, FlagsShowHideOrLeaveTheDesign) {
   EXPECT_EQ(Form1->memo1->WordWrap(), c.wordWrap);
   EXPECT_EQ(Form1->memo1->ScrollBars(), c.wordWrap ? ssVertical : ssBoth);
   EXPECT_EQ(DisplayLinesOfALongLine() > 1, c.wordWrap);
-  EXPECT_EQ(gui::ReadFile(IniHost()), ini);
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), ini);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartupSettings, Layouts, ::testing::ValuesIn(kLayouts),
@@ -170,7 +164,7 @@ TEST(StartupSettings, LastFileNameGivesTheReopenItem) {
   Outcome out = Start("[Main]\r\nShowTips=0\r\nLastFileName=C:\\BATCH\\START.BAT\r\n");
   EXPECT_TRUE(Form1->lastfile->Visible());
   EXPECT_EQ(Form1->lastfile->Caption(), "&1 C:\\BATCH\\START.BAT");
-  EXPECT_EQ(out.fileAfterCreation, gui::ReadFile(IniHost()));
+  EXPECT_EQ(out.fileAfterCreation, gui::ReadFile(gui::QuinvelIniHost()));
 }
 
 TEST(StartupSettings, LongStandardFileNameIsShownWholeAndCutOnlyAt255) {
@@ -264,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(StartupSettings, BadColors, ::testing::Values("Kornblum
 TEST(StartupSettings, ShowTipsOfZeroKeepsTheTipsClosedAndIsWrittenAgain) {
   Outcome out = Start("[Main]\r\nShowTips=0x0\r\n");
   EXPECT_FALSE(out.tipsShown);
-  EXPECT_EQ(gui::ReadFile(IniHost()), "[Main]\r\nShowTips=0\r\n");
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), "[Main]\r\nShowTips=0\r\n");
 }
 
 namespace {
@@ -275,7 +269,7 @@ class ShowTipsValues : public ::testing::TestWithParam<const char*> {};
 TEST_P(ShowTipsValues, ShowTheTipsAndAreWrittenAsOne) {
   Outcome out = Start((std::string("[Main]\r\nShowTips=") + GetParam() + "\r\n").c_str());
   EXPECT_TRUE(out.tipsShown);
-  EXPECT_EQ(gui::ReadFile(IniHost()), "[Main]\r\nShowTips=1\r\n");
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), "[Main]\r\nShowTips=1\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(StartupSettings, ShowTipsValues, ::testing::Values("1", "2", "ja", "-1"));

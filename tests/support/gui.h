@@ -11,12 +11,15 @@ class TWinControl;
 class TForm;
 class TMenuItem;
 class QTimer;
+class QWidget;
 
 namespace gui {
 // The test's world.
 // The test's own folder (KODRANE_TEST_DIR), its program directory (prog/) as a host path.
 std::string TestDir();
 std::string ProgramDirHost();
+// The editor's settings file there, quinvel.ini.
+std::string QuinvelIniHost();
 // Lets the running program believe its file is prog/QUINVEL.EXE of the test folder.
 void UseTestProgramDir();
 // The same, with a settings file there that keeps the tips of the day from opening at start.
@@ -24,6 +27,7 @@ void UseTestProgramDirWithoutTips();
 // Writes a file (host path) with exactly these bytes.
 void WriteFile(const std::string& hostPath, const std::string& bytes);
 std::string ReadFile(const std::string& hostPath);
+bool FileExists(const std::string& hostPath);
 
 // Time and waiting.
 // Handles waiting events while ms milliseconds pass (of virtual time, where the test runs in it;
@@ -59,11 +63,15 @@ std::string ModalText();
 int ModalsSeen();
 // Drops the actions no modal window took and starts the count again (between tests).
 void ForgetModals();
-// Frees the application with every form a test left open and starts a new one, and empties the
-// current and the program directory, so that the next test starts as a program just started.
+// Between tests: frees the application with every form a test left open and starts a new one,
+// puts the programs' and the platform's global state back as a new process has it (flags, lists,
+// window pointers, stand-ins a test put in place, the screen's pictures, the mouse's place) and
+// renews the test folder with a fresh Windows installation (RenewTestEnvironment), so that the
+// next test starts as a program just started.
 void FreshApplication();
-// Removes everything inside the folder (host path) and keeps the folder.
-void EmptyDir(const std::string& hostDir);
+// Notes what a new process starts with that FreshApplication puts back and cannot know otherwise
+// (the mouse's place); main() calls it once before the tests.
+void NoteStartingState();
 // What a message box showed; NoteMessageBox answers the next one with "&OK" and writes it down.
 struct MessageBoxSeen {
   std::string title, text;
@@ -113,6 +121,8 @@ std::string MenuBarCaptions(TForm* form);
 std::string ContextMenu(TControl* c, int x, int y, const std::string& itemName);
 
 // What the widgets show.
+// The widget behind c (a form's window), made if c has none yet.
+QWidget* WidgetOf(TControl* c);
 // The Qt widget's own state, to check what a user would see.
 bool WidgetVisible(TControl* c);
 std::string WidgetText(TControl* c);

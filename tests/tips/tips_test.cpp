@@ -229,14 +229,12 @@ TEST_F(TipsWindow, ALongTipIsWrappedBetweenWordsWithinItsLabel) {
 // ---- The editor's tips: at start and from "&Tips && Tricks".
 
 namespace {
-std::string IniHost() { return gui::ProgramDirHost() + "/quinvel.ini"; }
-
 class EditorTips : public ::testing::Test {
  protected:
   // Creates the editor's windows from ini and shows the main window; at start acts on the tips
   // window when one opens.
   void Start(const std::string& ini, std::function<void()> atStart = nullptr) {
-    gui::WriteFile(IniHost(), ini);
+    gui::WriteFile(gui::QuinvelIniHost(), ini);
     gui::UseTestProgramDir();
     CreateQuinvelWindows();
     if (atStart) gui::OnNextModal([this, atStart](const std::string& title) {
@@ -297,14 +295,14 @@ TEST_F(EditorTips, AtStartTheWindowShowsTheProgramsTextsAndSchliessenKeepsTheFla
   EXPECT_EQ(startSeen.help, "");
   EXPECT_GE(Form1->Tips->Tips().IndexOf(startSeen.tip), 0) << startSeen.tip;
   EXPECT_TRUE(startSeen.checked);
-  EXPECT_EQ(gui::ReadFile(IniHost()), "[Main]\r\nShowTips=1\r\n");
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), "[Main]\r\nShowTips=1\r\n");
 }
 
 TEST_F(EditorTips, AtStartClearingTheBoxStoresZeroHoweverTheWindowCloses) {
   Start("[Main]\r\nShowTips=1\r\n", ClearTheBoxAndClose);
   EXPECT_TRUE(startSeen.checked);
   EXPECT_FALSE(Form1->Tips->ShowAtStart());
-  EXPECT_EQ(gui::ReadFile(IniHost()), "[Main]\r\nShowTips=0\r\n");
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), "[Main]\r\nShowTips=0\r\n");
 }
 
 TEST_F(EditorTips, FromTheMenuSchliessenStoresTheBox) {
@@ -318,19 +316,19 @@ TEST_F(EditorTips, FromTheMenuSchliessenStoresTheBox) {
   });
   ChooseTips();
   EXPECT_EQ(gui::ModalsSeen(), modals + 1);
-  EXPECT_EQ(gui::ReadFile(IniHost()), "[Main]\r\nShowTips=1\r\n");
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), "[Main]\r\nShowTips=1\r\n");
   gui::OnNextModal([](const std::string&) { ClearTheBoxAndPressSchliessen(); });
   ChooseTips();
-  EXPECT_EQ(gui::ReadFile(IniHost()), "[Main]\r\nShowTips=0\r\n");
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), "[Main]\r\nShowTips=0\r\n");
 }
 
 TEST_F(EditorTips, FromTheMenuTheSystemMenuWritesNothingButTheBoxStaysCleared) {
   Start("[Main]\r\nShowTips=1\r\n", [] { gui::ClickModalButton(ansi("Schließen")); });
   const std::string before = "[Main]\r\nShowTips = 1\r\n";
-  gui::WriteFile(IniHost(), before);
+  gui::WriteFile(gui::QuinvelIniHost(), before);
   gui::OnNextModal([](const std::string&) { ClearTheBoxAndClose(); });
   ChooseTips();
-  EXPECT_EQ(gui::ReadFile(IniHost()), before);
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), before);
   bool checked = true;
   gui::OnNextModal([&](const std::string&) {
     checked = TipForm->ShowAtStart->Checked();
@@ -338,5 +336,5 @@ TEST_F(EditorTips, FromTheMenuTheSystemMenuWritesNothingButTheBoxStaysCleared) {
   });
   ChooseTips();
   EXPECT_FALSE(checked);
-  EXPECT_EQ(gui::ReadFile(IniHost()), before);
+  EXPECT_EQ(gui::ReadFile(gui::QuinvelIniHost()), before);
 }

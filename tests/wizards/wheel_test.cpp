@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QWheelEvent>
+#include <QWidget>
 #include <functional>
 
 #include "editor/main_form.h"
 #include "editor/quinvel.h"
-#include "platform/qt/qt_peer.h"
 #include "platform/vcl/spin.h"
 #include "platform/vcl/stdctrls.h"
 #include "tests/support/gui.h"
@@ -26,7 +26,7 @@ void EachControl(TWinControl* parent, const std::function<void(TControl*)>& f) {
 // part on to the control's own widget, which a test's event reaches only when sent there.
 void Wheel(TControl* c) {
   c->HandleNeeded();
-  QWidget* w = dynamic_cast<QtControlPeer*>(c->Peer())->widget();
+  QWidget* w = gui::WidgetOf(c);
   QPoint middle(w->width() / 2, w->height() / 2);
   for (QWidget* target : {w->childAt(middle), w}) {
     if (!target) continue;
@@ -43,7 +43,7 @@ void Wheel(TControl* c) {
 
 TEST(Wheel, ChangesNoComboBoxOrSpinFieldOfAnyWindow) {
   gui::UseTestProgramDir();
-  gui::WriteFile(gui::ProgramDirHost() + "/quinvel.ini",
+  gui::WriteFile(gui::QuinvelIniHost(),
                  "[Main]\r\nShowTips=0\r\n[OftenUsedDirs]\r\nCount=2\r\nItem1=C:\\DOS\r\nItem2=C:\\TEMP\r\n");
   CreateQuinvelWindows();
   Form1->Show();

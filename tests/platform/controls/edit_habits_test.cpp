@@ -23,14 +23,9 @@
 #include "tests/support/gui.h"
 
 namespace {
-QWidget* WidgetOf(TControl* c) {
-  c->HandleNeeded();
-  return dynamic_cast<QtControlPeer*>(c->Peer())->widget();
-}
-
 // The line edit that takes the text: the field itself or the edit part of a combo box or spin edit.
 QLineEdit* LineOf(TControl* c) {
-  QWidget* w = WidgetOf(c);
+  QWidget* w = gui::WidgetOf(c);
   if (auto* line = qobject_cast<QLineEdit*>(w)) return line;
   return w->findChild<QLineEdit*>();
 }
@@ -249,14 +244,14 @@ TEST_F(EditHabits, SingleSelectionListKeepsItsSelectedItem) {
   gui::ClickItem(list, 1);
   ASSERT_EQ(list->ItemIndex(), 1);
   TRect r = gui::ItemRect(list, 1);
-  auto* view = qobject_cast<QAbstractScrollArea*>(WidgetOf(list))->viewport();
+  auto* view = qobject_cast<QAbstractScrollArea*>(gui::WidgetOf(list))->viewport();
   QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, QPoint(r.Left + 5, r.Top + 3));
   gui::Pump();
   EXPECT_EQ(list->ItemIndex(), 1);
-  EXPECT_EQ(qobject_cast<QListWidget*>(WidgetOf(list))->selectedItems().size(), 1);
+  EXPECT_EQ(qobject_cast<QListWidget*>(gui::WidgetOf(list))->selectedItems().size(), 1);
   Key(list, Qt::Key_Space, Qt::ControlModifier, " ");
   EXPECT_EQ(list->ItemIndex(), 1);
-  EXPECT_EQ(qobject_cast<QListWidget*>(WidgetOf(list))->selectedItems().size(), 1);
+  EXPECT_EQ(qobject_cast<QListWidget*>(gui::WidgetOf(list))->selectedItems().size(), 1);
   QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, QPoint(r.Left + 5, r.Top + 3 + r.Bottom - r.Top));
   gui::Pump();
   EXPECT_EQ(list->ItemIndex(), 2);  // Ctrl+click on another item selects it

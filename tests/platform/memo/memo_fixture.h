@@ -6,7 +6,6 @@
 #include <string>
 
 #include "editor/controls/smemo.h"
-#include "platform/qt/qt_peer.h"
 #include "platform/vcl/forms.h"
 #include "tests/support/gui.h"
 
@@ -39,7 +38,7 @@ class MemoFixture : public ::testing::Test {
     memo->SetScrollBars(ssBoth);
   }
   QPlainTextEdit* Edit() {
-    return static_cast<QPlainTextEdit*>(dynamic_cast<QtControlPeer*>(memo->Peer())->widget());
+    return static_cast<QPlainTextEdit*>(gui::WidgetOf(memo));
   }
 
   TForm* form = nullptr;
