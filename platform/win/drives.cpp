@@ -21,6 +21,8 @@ namespace {
 std::function<bool(std::size_t)> g_writeFault;
 std::string g_programFileName;
 std::string g_missingFolder;
+std::string g_ensuredRoot;  // the root whose installation is complete
+unsigned g_resets = 0;
 
 bool IsDir(const std::string& p) {
   struct stat st;
@@ -261,9 +263,8 @@ std::string KodraneRoot() {
 }
 
 void EnsureWindowsInstallation() {
-  static std::string ensured;
   std::string root = KodraneRoot();
-  if (root == ensured) return;
+  if (root == g_ensuredRoot) return;
   std::string dev = Join(root, "dosdevices"), c = Join(root, "drive_c");
   std::string win = Join(c, "WINDOWS");
   // mkdir -p for the root itself; the folders below it one by one.
@@ -274,11 +275,19 @@ void EnsureWindowsInstallation() {
   if (!Exists(Join(dev, "c:"))) symlink("../drive_c", Join(dev, "c:").c_str());
   if (!Exists(Join(dev, "z:"))) symlink("/", Join(dev, "z:").c_str());
   if (MatchEntry(win, "WIN.INI").empty()) WriteFileReplacing(Join(win, "WIN.INI"), kWinIni);
-  if (!MatchEntry(win, "WIN.INI").empty()) ensured = root;
+  if (!MatchEntry(win, "WIN.INI").empty()) g_ensuredRoot = root;
   g_missingFolder.clear();
   for (const std::string& d : {root, dev, c, win})
     if (g_missingFolder.empty() && !IsDir(d)) g_missingFolder = d;
 }
+
+void ResetWindowsInstallation() {
+  g_ensuredRoot.clear();
+  ++g_resets;
+  EnsureWindowsInstallation();
+}
+
+unsigned WindowsInstallationResets() { return g_resets; }
 
 std::string MissingWindowsFolder() {
   EnsureWindowsInstallation();

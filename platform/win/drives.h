@@ -9,6 +9,13 @@
 std::string KodraneRoot();
 // Creates what is missing: the links c: and z:, drive_c\WINDOWS\SYSTEM and a minimal WIN.INI.
 void EnsureWindowsInstallation();
+// For a test harness that empties KodraneRoot() between tests: makes the installation again as a
+// first start does, and what the platform provides there once per installation (the Windows
+// programs of shell.h) and Program Manager's active group go with the old one. The programs never
+// call it.
+void ResetWindowsInstallation();
+// How many times the installation was reset; state kept once per installation compares it.
+unsigned WindowsInstallationResets();
 // The first folder of the installation that could not be made ("" when all are there). Without
 // dosdevices the drives are the two it would hold: C: (when drive_c is there) and Z:, the host root.
 std::string MissingWindowsFolder();

@@ -9,7 +9,16 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string g_activeGroup;  // Windows-1252, as Program Manager was told
+// The group Program Manager was told last, Windows-1252; a reset installation starts without one.
+std::string& ActiveGroup() {
+  static std::string group;
+  static unsigned resets = 0;
+  if (resets != WindowsInstallationResets()) {
+    group.clear();
+    resets = WindowsInstallationResets();
+  }
+  return group;
+}
 
 std::string XdgHome(const char* var, const char* fallback) {
   const char* v = std::getenv(var);
@@ -58,7 +67,7 @@ bool CreateGroup(const std::vector<std::string>& args) {
       "  </Menu>\n</Menu>\n";
   if (!WriteText(DataHome() + "/desktop-directories/" + id + ".directory", directory)) return false;
   if (!WriteText(ConfigHome() + "/menus/applications-merged/" + id + ".menu", menu)) return false;
-  g_activeGroup = args[0];
+  ActiveGroup() = args[0];
   return true;
 }
 
@@ -70,7 +79,7 @@ std::string BaseName(const std::string& dosPath) {
 // AddItem(cmdline[,name[,iconpath[,iconindex[,x,y[,defdir[,hotkey[,minimize]]]]]]]): the program
 // becomes a host path, its arguments stay as given (the platform's programs take DOS names).
 bool AddItem(const std::vector<std::string>& args) {
-  if (g_activeGroup.empty() || args.empty()) return false;
+  if (ActiveGroup().empty() || args.empty()) return false;
   std::vector<std::string> words = SplitCommandLine(args[0]);
   if (words.empty()) return false;
   DesktopItem item;
@@ -80,7 +89,7 @@ bool AddItem(const std::vector<std::string>& args) {
   item.name = AnsiToUtf8(name);
   for (std::size_t i = 1; i < words.size(); ++i) item.args.push_back(AnsiToUtf8(words[i]));
   item.folder = args.size() > 6 && !args[6].empty() ? DosToHost(args[6]) : fs::path(item.program).parent_path().string();
-  std::string id = GroupId(g_activeGroup);
+  std::string id = GroupId(ActiveGroup());
   item.category = "X-" + id;
   return WriteText(DataHome() + "/applications/" + id + "-" + MenuFileId(item.name) + ".desktop",
                    DesktopEntryText(item));
@@ -232,7 +241,7 @@ std::string DesktopEntryText(const DesktopItem& item) {
          ";\n";
 }
 
-std::string ProgManActiveGroup() { return g_activeGroup; }
+std::string ProgManActiveGroup() { return ActiveGroup(); }
 
 std::string DesktopEscape(const std::string& value) {
   std::string out;

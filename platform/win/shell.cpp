@@ -482,13 +482,15 @@ void SetProcessLauncher(ProcessLauncher launcher) { g_launcher = std::move(launc
 
 void EnsureWindowsPrograms() {
   static std::string ensured;
+  static unsigned resets = 0;
   std::string root = KodraneRoot();
-  if (root == ensured) return;
+  if (root == ensured && resets == WindowsInstallationResets()) return;
   EnsureWindowsInstallation();
   ProvideHelpViewer();
   ProvideFile(GetWindowsDirectory() + "\\WINFILE.EXE", kWinFile, 0755);
   ProvideFile(GetWindowsDirectory() + "\\DOSPRMPT.PIF", kDosPrompt, 0644);
   ensured = root;
+  resets = WindowsInstallationResets();
 }
 
 std::string FindHelpViewer() {

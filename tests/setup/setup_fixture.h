@@ -14,6 +14,7 @@
 #include "setup/install.h"
 #include "setup/installer.h"
 #include "setup/welcome.h"
+#include "tests/support/environment.h"
 #include "tests/support/gui.h"
 
 struct MediumFile {
@@ -35,7 +36,7 @@ class SetupTest : public ::testing::Test {
     EnsureWindowsInstallation();
     sourceHost = gui::TestDir() + "/medium";
     mkdir(sourceHost.c_str(), 0755);
-    gui::EmptyDir(sourceHost);
+    EmptyDir(sourceHost);
     SetProgramFileName(HostToDos(sourceHost) + "\\SETUP.EXE");
     SetDdeService("ProgMan", [this](const std::string&, const std::string& command) {
       commands.push_back(command);

@@ -1,17 +1,38 @@
 #include "tests/support/environment.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/vcl/forms.h"
 #include "platform/win/clock.h"
+#include "platform/win/drives.h"
+
+namespace {
+const char* const kFolders[] = {"root", "data", "config", "cache", "home", "cwd", "prog"};
+
+bool IsFolder(const std::string& name) {
+  for (const char* f : kFolders)
+    if (name == f) return true;
+  return false;
+}
+
+// A folder a test took the rights from cannot be emptied; its owner may give them back.
+void AllowRemoving(const std::filesystem::path& dir) {
+  std::error_code ignored;
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ignored))
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) AllowRemoving(entry.path());
+}
+}  // namespace
 
 std::string PrepareTestEnvironment(const char* prefix, int argc, char** argv) {
   std::string tmpl = std::string("/tmp/") + prefix + "-XXXXXX";
   std::string dir = mkdtemp(tmpl.data());
-  for (const char* sub : {"root", "data", "config", "cache", "home", "cwd", "prog"})
-    mkdir((dir + "/" + sub).c_str(), 0755);
+  for (const char* sub : kFolders) mkdir((dir + "/" + sub).c_str(), 0755);
   setenv("KODRANE_TEST_DIR", dir.c_str(), 1);
   setenv("KODRANE_ROOT", (dir + "/root").c_str(), 1);
   setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
@@ -23,4 +44,28 @@ std::string PrepareTestEnvironment(const char* prefix, int argc, char** argv) {
   InitPlatform(argc, argv);
   UseVirtualTime(true);
   return dir;
+}
+
+void RenewTestEnvironment() {
+  std::string dir = getenv("KODRANE_TEST_DIR");
+  if (chdir((dir + "/cwd").c_str()) != 0) ADD_FAILURE() << "cannot return to cwd/";
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ignored)) {
+    std::string name = entry.path().filename().string();
+    if (IsFolder(name) && entry.is_directory(ignored) && !entry.is_symlink(ignored)) {
+      EmptyDir(entry.path().string());
+      continue;
+    }
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) AllowRemoving(entry.path());
+    std::filesystem::remove_all(entry.path(), ignored);
+  }
+  for (const char* sub : kFolders) mkdir((dir + "/" + sub).c_str(), 0755);
+  ResetWindowsInstallation();
+}
+
+void EmptyDir(const std::string& hostDir) {
+  std::error_code ignored;
+  AllowRemoving(hostDir);
+  for (const auto& entry : std::filesystem::directory_iterator(hostDir, ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
 }

@@ -30,22 +30,37 @@ namespace {
 std::deque<std::function<void(const std::string&)>> gActions;
 // A QPointer: the next dialog may be built at the address of the last one.
 QPointer<QWidget> gLastModal;
+QPointer<QWidget> gOpened;  // the modal window whose activation the actions wait for
 int gSeen = 0;
 QTimer* gWatch = nullptr;
 
 // A window that closed may open again later and is then a new modal window, however soon.
 struct ForgetOnHide : QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide && watched == gLastModal) gLastModal = nullptr;
+    if (event->type() == QEvent::Hide && watched == gLastModal) gLastModal = gOpened = nullptr;
     return false;
   }
 };
+
+// Keys reach a modal window once the widget set has moved the activation to it from the window
+// that was active, a little after it opened; the action waits for that, as WaitUntilActive does
+// (at most 2 s). Where no window is active (one closed over it) there is nothing to wait for.
+bool ReadyForInput(QWidget* modal) {
+  static QElapsedTimer since;
+  if (gOpened != modal) {
+    gOpened = modal;
+    since.start();
+  }
+  QWidget* active = QApplication::activeWindow();
+  return !active || active == modal || since.elapsed() >= 2000;
+}
 
 void Watch() {
   static ForgetOnHide forget;
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible()) gLastModal = nullptr;
   if (!modal || modal == gLastModal || gActions.empty() || !modal->isVisible()) return;
+  if (!ReadyForInput(modal)) return;
   gLastModal = modal;
   modal->installEventFilter(&forget);
   auto action = gActions.front();
@@ -149,28 +164,6 @@ void ForgetModals() {
   gActions.clear();
   gSeen = 0;
   gLastModal = nullptr;
-}
-
-void EmptyDir(const std::string& hostDir) {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(hostDir, ignored))
-    std::filesystem::remove_all(entry.path(), ignored);
-}
-
-void FreshApplication() {
-  // Once the application has asked to quit, Qt ends every modal loop at once until the
-  // application's own loop runs again; a turn of it forgets the request.
-  if (Application->Terminated()) {
-    QTimer::singleShot(0, [] { QApplication::exit(0); });
-    QApplication::exec();
-  }
-  delete Application;  // and with it every form the test created
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Application = new TApplication;
-  // A file dialog moves the current directory, as on Windows; the next test starts in cwd/ again,
-  // emptied, not replaced, so that the process stays in it.
-  if (chdir((TestDir() + "/cwd").c_str()) != 0) ADD_FAILURE() << "cannot return to cwd/";
-  for (const char* sub : {"/cwd", "/prog"}) EmptyDir(TestDir() + sub);
 }
 
 bool WaitUntilActive(TForm* form) {

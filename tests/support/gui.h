@@ -63,11 +63,15 @@ std::string ModalText();
 int ModalsSeen();
 // Drops the actions no modal window took and starts the count again (between tests).
 void ForgetModals();
-// Frees the application with every form a test left open and starts a new one, and empties the
-// current and the program directory, so that the next test starts as a program just started.
+// Between tests: frees the application with every form a test left open and starts a new one,
+// puts the programs' and the platform's global state back as a new process has it (flags, lists,
+// window pointers, stand-ins a test put in place, the screen's pictures, the mouse's place) and
+// renews the test folder with a fresh Windows installation (RenewTestEnvironment), so that the
+// next test starts as a program just started.
 void FreshApplication();
-// Removes everything inside the folder (host path) and keeps the folder.
-void EmptyDir(const std::string& hostDir);
+// Notes what a new process starts with that FreshApplication puts back and cannot know otherwise
+// (the mouse's place); main() calls it once before the tests.
+void NoteStartingState();
 // What a message box showed; NoteMessageBox answers the next one with "&OK" and writes it down.
 struct MessageBoxSeen {
   std::string title, text;

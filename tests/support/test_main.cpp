@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   setenv("KODRANE_SOURCE_DIR", KODRANE_SOURCE_DIR_DEFAULT, 0);
   setenv("KODRANE_MEDIUM_DIR", KODRANE_MEDIUM_DIR_DEFAULT, 0);
   std::string dir = PrepareTestEnvironment("kodrane-test", argc, argv);
+  gui::NoteStartingState();
   int result = RUN_ALL_TESTS();
   std::error_code ignored;
   if (!getenv("KODRANE_KEEP_TEST_DIR")) std::filesystem::remove_all(dir, ignored);
