@@ -96,14 +96,13 @@ namespace gui {
 void NoteStartingState() { MouseStart() = QCursor::pos(); }
 
 void FreshApplication() {
-  // Once the application has asked to quit, Qt ends every modal loop at once until the
-  // application's own loop runs again; a turn of it forgets the request.
-  if (Application->Terminated()) {
-    QTimer::singleShot(0, [] { QApplication::exit(0); });
-    QApplication::exec();
-  }
   delete Application;  // and with it every form the test created
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Once the application has asked to quit (a test's, or the main form's going just now), Qt ends
+  // every modal loop at once until the application's own loop runs again; a turn of it forgets
+  // the request.
+  QTimer::singleShot(0, [] { QApplication::exit(0); });
+  QApplication::exec();
   Application = new TApplication;
   QCursor::setPos(MouseStart());
   ForgetProgramGlobals();
