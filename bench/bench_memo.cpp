@@ -269,7 +269,8 @@ Pair Find(const Editor& e, Bare& bare) {
   return {*std::max_element(ed.begin(), ed.end()), *std::max_element(floor.begin(), floor.end())};
 }
 
-// Strg+S until the file is written; the resident memory that stays after three saves.
+// Strg+S until the file is written and synced (the editor syncs before it returns, and so does
+// QSaveFile); the resident memory that stays after three saves.
 Pair Save(const Editor& e, Bare& bare, const std::string& name, long* rssGrowthKb) {
   gui::Focus(e.form->memo1);  // the bare window took the activation when it was shown
   UntilQuiet(e.edit);
@@ -322,7 +323,7 @@ void Table(const Editor& e, Bare& bare, const Start& start) {
   Row("first key at the end right after opening", key, "<= 50 ms");
   Row("200 keys at once -> last paint (median of 3)", burst, "<= 1.3x");
   Row("Find of a text held by 39,000 lines", find, "<= 100 ms per search");
-  Row("Strg+S -> file written", save, "no lasting growth");
+  Row("Strg+S -> file written and synced", save, "no lasting growth");
   double floorCpu = IdleCpu(start.wall);
   std::printf("| %-44s | %9.0f ms | %9.0f ms | %6.0f%% | %-22s |\n", "start: CPU during the start-up picture",
               start.cpu, floorCpu, 100 * start.cpu / start.wall, "<= 25 % of the wall");

@@ -1,7 +1,10 @@
 #!/bin/bash
 # Strg+S in FeatherPad on the bench's document, for the table's Save row: FeatherPad under Xvfb,
-# a letter typed, then Strg+S sent with xdotool; the time until the file stops changing, less the
-# time xdotool itself takes to send a key (measured the same way). Median of five saves.
+# a letter typed, then Strg+S sent with xdotool; the time until the file has stopped changing and
+# is synced to disk, less the time xdotool itself takes to send a key (measured the same way).
+# Median of five saves. FeatherPad writes the file in place and does not sync it, while the editor
+# (and the bare widget's QSaveFile) sync before they return: the file is synced here as soon as it
+# stops changing, so that both figures hold the sync.
 #   bench/featherpad_save.sh [path/to/bench_memo]
 # Needs featherpad, xdotool, Xvfb and python3; says so and stops where one is missing.
 set -euo pipefail
@@ -37,23 +40,35 @@ def send(*keys):
     subprocess.run(["xdotool", "key", "--window", window, *keys], check=True)
     return start, time.monotonic() - start
 
+def sync():
+    fd = os.open(path, os.O_RDONLY)
+    try:
+        os.fsync(fd)
+    finally:
+        os.close(fd)
+
+# The times until the file stopped changing and until it was synced, from the key.
 def saved():
     before = os.stat(path)
     old = (before.st_mtime_ns, before.st_size, before.st_ino)
     start, _ = send("ctrl+s")
-    last, changed_at = old, None
+    last, changed_at, synced_at = old, None, None
     while time.monotonic() - start < 5:
         s = os.stat(path)
         now = (s.st_mtime_ns, s.st_size, s.st_ino)
         if now != last:
-            last, changed_at = now, time.monotonic()
-        elif changed_at and s.st_size > 0 and time.monotonic() - changed_at > 0.05:
-            return (changed_at - start) * 1000
+            last, changed_at, synced_at = now, time.monotonic(), None
+        elif changed_at and s.st_size > 0:
+            if synced_at is None:
+                sync()
+                synced_at = time.monotonic()
+            elif time.monotonic() - changed_at > 0.05:
+                return (changed_at - start) * 1000, (synced_at - start) * 1000
         time.sleep(0.0002)
     return None
 
 overhead = statistics.median(send("shift")[1] * 1000 for _ in range(5))
-times = []
+written, synced = [], []
 for _ in range(5):
     send("x")
     time.sleep(0.7)
@@ -61,7 +76,9 @@ for _ in range(5):
     if t is None:
         print("featherpad save: the file was not written")
         sys.exit(0)
-    times.append(t - overhead)
-print("| %-44s | %9.1f ms | (xdotool's own %.1f ms taken off, median of 5)" %
-      ("FeatherPad: Strg+S -> file written", statistics.median(times), overhead))
+    written.append(t[0] - overhead)
+    synced.append(t[1] - overhead)
+print("| %-44s | %9.1f ms | (written %.1f ms; xdotool's own %.1f ms taken off, median of 5)" %
+      ("FeatherPad: Strg+S -> file written and synced", statistics.median(synced),
+       statistics.median(written), overhead))
 EOF
