@@ -3,13 +3,9 @@
 
 #include "platform/win/text.h"
 #include "wizards/frequent.h"
+#include "wizards/letter_boxes.h"
 
 Tattribute* attribute = nullptr;
-
-namespace {
-// A letter and its negation: a click on either flips the other's Enabled, whatever the new state.
-void TogglePartner(TCheckBox* partner) { partner->SetEnabled(!partner->Enabled()); }
-}  // namespace
 
 Tattribute::Tattribute(TComponent* AOwner) : TForm(AOwner) {
   SetName("attribute");
@@ -89,13 +85,9 @@ TCheckBox* Tattribute::MakeBox(const char* name, const std::string& caption, int
 // The left column's letters, then the right column's, each letter followed by a blank.
 void Tattribute::OKBtnClick(TObject* Sender) {
   Close();
-  std::string letters;
-  const std::pair<TCheckBox*, const char*> boxes[] = {
+  Form6->diraoptions->SetText(CheckedLetters({
       {adir, "D "},     {ahidden, "H "},     {asystem, "S "},     {awritep, "R "},     {aarchive, "A "},
-      {anotdir, "-D "}, {anothidden, "-H "}, {anotsystem, "-S "}, {anotwritep, "-R "}, {anotarchive, "-A "}};
-  for (const auto& [box, letter] : boxes)
-    if (box->Checked()) letters = Concat({letters, letter});
-  Form6->diraoptions->SetText(letters);
+      {anotdir, "-D "}, {anothidden, "-H "}, {anotsystem, "-S "}, {anotwritep, "-R "}, {anotarchive, "-A "}}));
 }
 
 void Tattribute::CancelBtnClick(TObject* Sender) { Close(); }

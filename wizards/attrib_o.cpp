@@ -3,13 +3,9 @@
 
 #include "platform/win/text.h"
 #include "wizards/frequent.h"
+#include "wizards/letter_boxes.h"
 
 Tattrib* attrib = nullptr;
-
-namespace {
-// A letter and its negation: a click on either flips the other's Enabled, whatever the new state.
-void TogglePartner(TCheckBox* partner) { partner->SetEnabled(!partner->Enabled()); }
-}  // namespace
 
 Tattrib::Tattrib(TComponent* AOwner) : TForm(AOwner) {
   SetName("attrib");
@@ -93,13 +89,9 @@ TCheckBox* Tattrib::MakeBox(const char* name, const std::string& caption, int le
 // The left column's letters, then the right column's, each letter followed by a blank.
 void Tattrib::OKBtnClick(TObject* Sender) {
   Close();
-  std::string letters;
-  const std::pair<TCheckBox*, const char*> boxes[] = {
+  Form6->dirooptions->SetText(CheckedLetters({
       {oname, "N "},     {oext, "E "},     {odate, "D "},     {osize, "S "},     {odir, "G "},     {ocomp, "C "},
-      {onotname, "-N "}, {onotext, "-E "}, {onotdate, "-D "}, {onotsize, "-S "}, {onotdir, "-G "}, {onotcomp, "-C "}};
-  for (const auto& [box, letter] : boxes)
-    if (box->Checked()) letters = Concat({letters, letter});
-  Form6->dirooptions->SetText(letters);
+      {onotname, "-N "}, {onotext, "-E "}, {onotdate, "-D "}, {onotsize, "-S "}, {onotdir, "-G "}, {onotcomp, "-C "}}));
 }
 
 void Tattrib::CancelBtnClick(TObject* Sender) { Close(); }

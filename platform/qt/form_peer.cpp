@@ -14,16 +14,6 @@
 #include "platform/vcl/forms.h"
 
 namespace {
-constexpr int kCaption = 20;
-
-int FrameOf(int borderStyle) {
-  switch (borderStyle) {
-    case bsNone: return 0;
-    case bsSingle: case bsToolWindow: return 1;
-    default: return 4;
-  }
-}
-
 class ClientArea : public MouseWidget<> {
  public:
   explicit ClientArea(TForm* form, QWidget* parent) : MouseWidget(form, parent), form_(form) {
@@ -76,8 +66,8 @@ class FormWindow : public QWidget {
     QWidget::resizeEvent(e);
     LayoutChildren();
     if (!syncing) {
-      int frame = FrameOf(form_->BorderStyle());
-      int caption = form_->BorderStyle() == bsNone ? 0 : kCaption;
+      int frame = FormFrameWidth(form_->BorderStyle());
+      int caption = FormCaptionHeight(form_->BorderStyle());
       form_->Resized(width() + 2 * frame, height() + caption + 2 * frame);
     } else {
       form_->AlignControls();
@@ -108,8 +98,8 @@ class QtFormPeer : public QtControlPeer, public FormPeer {
   QWidget* clientWidget() const override { return window()->client(); }
 
   void SetBounds(int left, int top, int width, int height) override {
-    int frame = FrameOf(form_->BorderStyle());
-    int caption = form_->BorderStyle() == bsNone ? 0 : kCaption;
+    int frame = FormFrameWidth(form_->BorderStyle());
+    int caption = FormCaptionHeight(form_->BorderStyle());
     window()->syncing = true;
     // A fixed size would clamp the new geometry to the old one.
     if (fixedSize_) {

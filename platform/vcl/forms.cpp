@@ -11,17 +11,15 @@
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
-namespace {
-// Height of the caption and thickness of the frame around a form, as Windows 3.1 draws them.
-constexpr int kCaption = 20;
-int FrameOf(TFormBorderStyle b) {
-  switch (b) {
+int FormFrameWidth(TFormBorderStyle style) {
+  switch (style) {
     case bsNone: return 0;
     case bsSingle: case bsToolWindow: return 1;
     default: return 4;
   }
 }
-}  // namespace
+
+int FormCaptionHeight(TFormBorderStyle style) { return style == bsNone ? 0 : 20; }
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   state_ |= csLoading;
@@ -59,7 +57,7 @@ int TForm::ClientWidth() const {
     peer_->ClientSize(&w, &h);
     return w;
   }
-  return Width() - 2 * FrameOf(borderStyle_);
+  return Width() - 2 * FormFrameWidth(borderStyle_);
 }
 
 int TForm::ClientHeight() const {
@@ -68,8 +66,7 @@ int TForm::ClientHeight() const {
     peer_->ClientSize(&w, &h);
     return h;
   }
-  int caption = borderStyle_ == bsNone ? 0 : kCaption;
-  return Height() - caption - 2 * FrameOf(borderStyle_);
+  return Height() - FormCaptionHeight(borderStyle_) - 2 * FormFrameWidth(borderStyle_);
 }
 
 void TForm::SetClientWidth(int w) { SetWidth(w + Width() - ClientWidth()); }

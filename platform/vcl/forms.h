@@ -12,6 +12,9 @@ class TMainMenu;
 class TMenu;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The frame around a form and the height of its caption, in pixels, as Windows 3.1 draws them.
+int FormFrameWidth(TFormBorderStyle style);
+int FormCaptionHeight(TFormBorderStyle style);
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };

@@ -6,6 +6,7 @@
 #include "tests/support/gui.h"
 
 using drawing::Fill;
+using drawing::Painted;
 using drawing::kMarker;
 
 const TColor kFace = ColorToRGB(clBtnFace);
@@ -31,11 +32,6 @@ class Gauge : public ::testing::Test {
   void TearDown() override { delete form; }
   // The gauge as the window shows it now.
   void OnWindow(TBitmap& out) { drawing::Grab(form, Rect(15, 30, 15 + 325, 50), out); }
-  // The gauge as a full paint draws it.
-  void Painted(TBitmap& out) {
-    Fill(out, 325, 20, kMarker);
-    gauge->PaintTo(out.Canvas());
-  }
   // Spot k (from 1) of a 325-wide gauge: pitch 8, x 4 + 8 (k - 1) to 8 k, rows 4 to 15.
   static TColor Spot(const TBitmap& b, int k) { return b.Pixel(6 + 8 * (k - 1), 10); }
   static int Filled(const TBitmap& b) {
@@ -82,7 +78,7 @@ TEST_F(Gauge, EachValueOfTheInstallFillsItsShareOfTheSpots) {
     EXPECT_EQ(gauge->SpotsDrawn(), counts[k - 1]);
     OnWindow(shown);
     EXPECT_EQ(Filled(shown), counts[k - 1]) << "value " << 6 * k << " on the window";
-    Painted(shown);
+    Painted(*gauge, shown);
     EXPECT_EQ(Filled(shown), counts[k - 1]) << "value " << 6 * k << " painted";
   }
 }
@@ -90,7 +86,7 @@ TEST_F(Gauge, EachValueOfTheInstallFillsItsShareOfTheSpots) {
 TEST_F(Gauge, SpotsAreFiveByTwelveBlocksThreePixelsApart) {
   gauge->SetCurrValue(42);
   TBitmap shown;
-  Painted(shown);
+  Painted(*gauge, shown);
   EXPECT_EQ(shown.Pixel(4, 4), clNavy);
   EXPECT_EQ(shown.Pixel(8, 15), clNavy);
   EXPECT_EQ(shown.Pixel(9, 10), kFace);

@@ -5,14 +5,10 @@
 #include "tests/support/drawing.h"
 
 using drawing::Fill;
+using drawing::Painted;
 using drawing::kMarker;
 
 namespace {
-void Painted(TGradientFill& g, TBitmap& out) {
-  Fill(out, g.Width(), g.Height(), kMarker);
-  g.PaintTo(out.Canvas());
-}
-
 TEST(Gradient, ANewFillRunsFromBlueToBlackInSixteenBandsDownward) {
   TGradientFill g(nullptr);
   EXPECT_EQ(g.Width(), 105);

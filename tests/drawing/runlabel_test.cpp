@@ -9,6 +9,7 @@
 #include "tests/support/gui.h"
 
 using drawing::Fill;
+using drawing::Painted;
 
 namespace {
 struct OffsetCase {
@@ -70,11 +71,6 @@ class RunLabel : public ::testing::Test {
     drawing::Settle();
   }
   void TearDown() override { delete form; }
-  // The label painted onto a bitmap, as a repaint of its window paints it.
-  void Painted(TBitmap& out) {
-    Fill(out, label->Width(), label->Height(), drawing::kMarker);
-    label->PaintTo(out.Canvas());
-  }
   // Pumps until cond holds (at most two seconds).
   static bool Until(const std::function<bool()>& cond) {
     for (int i = 0; i < 400 && !cond(); ++i) gui::Pump(5);
@@ -119,7 +115,7 @@ TEST_F(RunLabel, PaintsItsTextAtTheStepsPositionOverItsColour) {
   int rw = TextWidth() + 2, rh = TextHeight() + 2;
   int cy = (20 - rh) / 2;
   // Step 0 of a moving label: the text waits beyond the right edge.
-  Painted(shown);
+  Painted(*label, shown);
   EXPECT_EQ(label->RTextWidth(), rw);
   EXPECT_EQ(label->RTextHeight(), rh);
   Expected(*label, 105, cy, expected);
@@ -129,7 +125,7 @@ TEST_F(RunLabel, PaintsItsTextAtTheStepsPositionOverItsColour) {
 
   // Half way (design state shows StepToView 33): Round((1 - 0.5) * (rw + 105)) - rw.
   label->SetDesigning(true);
-  Painted(shown);
+  Painted(*label, shown);
   Expected(*label, RoundHalfEvenOfHalf(rw + 105) - rw, cy, expected);
   EXPECT_EQ(drawing::Difference(shown, expected), "");
 
@@ -137,13 +133,13 @@ TEST_F(RunLabel, PaintsItsTextAtTheStepsPositionOverItsColour) {
   label->SetLabelStyle(rlRaised);
   label->SetColor(clNavy);
   label->RFont().SetColor(clYellow);
-  Painted(shown);
+  Painted(*label, shown);
   Expected(*label, (105 - rw) / 2, RoundHalfEvenOfHalf(rh + 20) - rh, expected);
   EXPECT_EQ(drawing::Difference(shown, expected), "");
 
   label->SetLabelStyle(rlLowered);
   label->SetDirection(rdStatic);
-  Painted(shown);
+  Painted(*label, shown);
   Expected(*label, (105 - rw) / 2, cy, expected);
   EXPECT_EQ(drawing::Difference(shown, expected), "");
 }
@@ -152,7 +148,7 @@ TEST_F(RunLabel, AStaticTextWiderThanTheLabelStartsAtItsLeftEdge) {
   label->SetDirection(rdStatic);
   label->SetRText("Ein Text, der viel breiter ist als das Feld");
   TBitmap shown, expected;
-  Painted(shown);
+  Painted(*label, shown);
   EXPECT_EQ(label->CenterX(), 0);
   EXPECT_EQ(label->TextPos().x, 0);
   Expected(*label, 0, label->CenterY(), expected);

@@ -15,6 +15,7 @@
 void Register_quinvel_resources();
 
 using drawing::Fill;
+using drawing::Painted;
 using drawing::kMarker;
 
 namespace {
@@ -284,10 +285,6 @@ class Preview : public ::testing::Test {
     designer.SetDesigning(true);
     splash = new TSplashScreen(&designer);
   }
-  void Painted(TBitmap& out) {
-    Fill(out, splash->Width(), splash->Height(), kMarker);
-    splash->PaintTo(out.Canvas());
-  }
   TComponent designer{nullptr};
   TSplashScreen* splash = nullptr;
 };
@@ -315,7 +312,7 @@ TEST_F(Preview, AutoSizeTakesThePictureAndTheFrameAtThatMoment) {
   splash->SetBounds(0, 0, 286, 166);
   TBitmap shown, picture;
   picture.LoadFromResourceName("SPLASH");
-  Painted(shown);
+  Painted(*splash, shown);
   EXPECT_EQ(shown.Pixel(0, 50), clBlack);
   EXPECT_EQ(shown.Pixel(1, 50), clWhite);
   EXPECT_EQ(shown.Pixel(2, 50), clWhite);
@@ -333,7 +330,7 @@ TEST_F(Preview, CentresThePictureInsideADashedOutline) {
   Fill(picture, 301, 20, clTeal);
   splash->SetSplashBitmap(picture);
   TBitmap shown;
-  Painted(shown);
+  Painted(*splash, shown);
   // (640 - 301) div 2 = 169, not the run time's 170.
   EXPECT_EQ(shown.Pixel(168, 45), kMarker);
   EXPECT_EQ(shown.Pixel(169, 45), clTeal);
@@ -356,14 +353,14 @@ TEST_F(Preview, ShowsTileAndPictureWhateverTileAndSplashSay) {
   Fill(tile, 30, 30, clGreen);
   splash->SetTileBitmap(tile);
   TBitmap shown;
-  Painted(shown);
+  Painted(*splash, shown);
   EXPECT_EQ(shown.Pixel(5, 5), clGreen);
   EXPECT_EQ(shown.Pixel(35, 35), clGreen);
   // A picture larger than the control starts at its top left corner and is cut.
   Fill(picture, 100, 100, clTeal);
   picture.Canvas().SetPixel(48, 38, clRed);
   splash->SetSplashBitmap(picture);
-  Painted(shown);
+  Painted(*splash, shown);
   EXPECT_EQ(shown.Pixel(1, 1), clTeal);
   EXPECT_EQ(shown.Pixel(48, 38), clRed);
 }

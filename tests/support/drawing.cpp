@@ -15,6 +15,11 @@ std::string Difference(const TBitmap& a, const TBitmap& b) {
   return "";
 }
 
+void Painted(TControl& c, TBitmap& out) {
+  Fill(out, c.Width(), c.Height(), kMarker);
+  c.PaintTo(out.Canvas());
+}
+
 TForm* ShownForm(int width, int height) {
   auto* form = new TForm(Application);
   form->SetBounds(0, 0, width, height);

@@ -18,6 +18,9 @@ inline void Fill(TBitmap& b, int width, int height, TColor colour) {
   b.Canvas().FillRect(Rect(0, 0, width, height));
 }
 
+// A control's full paint onto a bitmap of its size that was filled with kMarker first.
+void Painted(TControl& c, TBitmap& out);
+
 // The pixel of a device context as a TColor (CLR_INVALID stays -1).
 inline TColor PixelOf(HDC dc, int x, int y) { return TColor(GetPixel(dc, x, y)); }
 

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+extern char** environ;
+
 #include <filesystem>
+#include <map>
 
 #include "platform/vcl/forms.h"
 #include "platform/win/clock.h"
@@ -13,6 +16,34 @@
 
 namespace {
 const char* const kFolders[] = {"root", "data", "config", "cache", "home", "cwd", "prog"};
+
+// The variables as the tests start with them.
+std::map<std::string, std::string>& StartingVariables() {
+  static std::map<std::string, std::string> vars;
+  return vars;
+}
+
+std::map<std::string, std::string> CurrentVariables() {
+  std::map<std::string, std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    std::size_t eq = entry.find('=');
+    if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
+  return vars;
+}
+
+// A test that set KODRANE_ROOT, PATH or DISPLAY and failed before it put them back leaves them
+// to the next test; the variables go back to how the tests started.
+void RestoreVariables() {
+  std::map<std::string, std::string> now = CurrentVariables();
+  for (const auto& [name, value] : now)
+    if (!StartingVariables().count(name)) unsetenv(name.c_str());
+  for (const auto& [name, value] : StartingVariables()) {
+    auto it = now.find(name);
+    if (it == now.end() || it->second != value) setenv(name.c_str(), value.c_str(), 1);
+  }
+}
 
 bool IsFolder(const std::string& name) {
   for (const char* f : kFolders)
@@ -43,10 +74,12 @@ std::string PrepareTestEnvironment(const char* prefix, int argc, char** argv) {
   if (chdir((dir + "/cwd").c_str()) != 0) exit(2);
   InitPlatform(argc, argv);
   UseVirtualTime(true);
+  StartingVariables() = CurrentVariables();
   return dir;
 }
 
 void RenewTestEnvironment() {
+  RestoreVariables();
   std::string dir = getenv("KODRANE_TEST_DIR");
   if (chdir((dir + "/cwd").c_str()) != 0) ADD_FAILURE() << "cannot return to cwd/";
   std::error_code ignored;

@@ -2,6 +2,7 @@
 // programs' globals, the platform's stand-ins and the test folder goes back to how a new process
 // finds it.
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include "editor/fileinfo.h"
 #include "editor/main_form.h"
 #include "editor/settings_dialog.h"
+#include "platform/qt/printer.h"
 #include "platform/vcl/ddeman.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/printers.h"
@@ -73,6 +75,12 @@ void RestorePlatformSeams() {
   SetDisplaySize(0, 0);
   SetDdeService("ProgMan", [](const std::string&, const std::string& c) { return ProgManExecute(c); });
   InvalidateRect(nullptr, nullptr, 1);  // what was drawn on the screen itself
+  QApplication::clipboard()->clear();
+  // The printer lives as long as the process; a printer dialog's choice is not the next test's.
+  PrinterDevice& printer = Printer()->Device();
+  printer.chosen = false;
+  printer.printer.setOutputFileName(QString());
+  printer.printer.setCopyCount(1);
 }
 
 // Where the mouse was when the process started: a window that opens under the mouse gets its
@@ -88,14 +96,13 @@ namespace gui {
 void NoteStartingState() { MouseStart() = QCursor::pos(); }
 
 void FreshApplication() {
-  // Once the application has asked to quit, Qt ends every modal loop at once until the
-  // application's own loop runs again; a turn of it forgets the request.
-  if (Application->Terminated()) {
-    QTimer::singleShot(0, [] { QApplication::exit(0); });
-    QApplication::exec();
-  }
   delete Application;  // and with it every form the test created
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Once the application has asked to quit (a test's, or the main form's going just now), Qt ends
+  // every modal loop at once until the application's own loop runs again; a turn of it forgets
+  // the request.
+  QTimer::singleShot(0, [] { QApplication::exit(0); });
+  QApplication::exec();
   Application = new TApplication;
   QCursor::setPos(MouseStart());
   ForgetProgramGlobals();
