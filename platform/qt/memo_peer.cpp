@@ -685,20 +685,17 @@ std::string QtMemoPeer::GetText() const {
   return text;
 }
 
-// Straight from the blocks: a cursor's selection would lay out the blocks it passes.
+// One copy of the document's text, handed over converted in pieces: walking the blocks costs
+// a lookup in the document's tree for each line, which on a big file is most of a save.
 void QtMemoPeer::WriteText(const ByteSink& sink) const {
-  constexpr std::size_t kPiece = 1 << 16;
+  constexpr qsizetype kPiece = 1 << 16;
+  const QString raw = doc()->toRawText();
   std::string piece;
-  piece.reserve(kPiece + 4096);
-  bool first = true;
-  for (QTextBlock block = doc()->begin(); block.isValid(); block = block.next(), first = false) {
-    if (!first) piece += "\r\n";
-    AppendAnsi(block.text(), &piece);
-    if (piece.size() < kPiece) continue;
-    if (!sink(piece.data(), piece.size())) return;
+  for (qsizetype at = 0; at < raw.size(); at += kPiece) {
     piece.clear();
+    AppendAnsi(QStringView(raw).mid(at, kPiece), &piece);
+    if (!sink(piece.data(), piece.size())) return;
   }
-  if (!piece.empty()) sink(piece.data(), piece.size());
 }
 
 int QtMemoPeer::TextLength() const { return doc()->characterCount() - 1 + doc()->blockCount() - 1; }

@@ -63,7 +63,7 @@ class MemoPeer : public virtual ControlPeer {
  public:
   // Text with CR LF line breaks, Windows-1252.
   virtual std::string GetText() const = 0;
-  // The same text handed to sink in pieces, without a copy of the whole; stops once sink fails.
+  // The same text handed to sink in pieces, never converted whole; stops once sink fails.
   virtual void WriteText(const ByteSink& sink) const = 0;
   virtual int TextLength() const = 0;
   // The whole text: caret at the start, undo buffer emptied, not modified.
