@@ -28,7 +28,8 @@ class TMemoStrings : public TStrings {
   std::string Text() const override;
   void SetText(const std::string& text) override;
   void LoadFromFile(const std::string& dosName) override;
-  // The memo's text with a line break after its last line, written without a copy of its lines.
+  // The memo's text with a line break after its last line, written in pieces as the edit control
+  // hands it over, without a copy of the whole text.
   void SaveToFile(const std::string& dosName) const override;
 
  protected:

@@ -1,7 +1,6 @@
 // New, open, save, save as, reopen and exit as a user meets them: menus, tool bar and keys, the
 // real file dialogs and message boxes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "editor/main_form.h"
 #include "platform/vcl/forms.h"
@@ -23,7 +22,7 @@ class Documents : public docs::EditorTest {
     gui::WriteFile(Cwd() + "/" + name, bytes);
     return docs::DosOf(Cwd() + "/" + name);
   }
-  bool InCwd(const std::string& name) { return access((Cwd() + "/" + name).c_str(), F_OK) == 0; }
+  bool InCwd(const std::string& name) { return gui::FileExists(Cwd() + "/" + name); }
   // The editor's text lines, each with CR LF.
   std::string Editor() {
     TStringList lines;
@@ -214,7 +213,7 @@ TEST_F(Documents, LongNamesAreKeptWholeOrRefused) {
   gui::ChooseMenuItem(Form1->Speichernunter1);
   EXPECT_EQ(create.title, "Fehler");
   EXPECT_EQ(create.text, "Kann Datei " + tooLong + " nicht erstellen.");
-  EXPECT_NE(access((deep + "/zu-lang.bat").c_str(), F_OK), 0);
+  EXPECT_FALSE(gui::FileExists(deep + "/zu-lang.bat"));
   EXPECT_EQ(Form1->DocName(), kept);
   ExpectChanged();
 

@@ -168,7 +168,7 @@ TEST_F(DosBoxPage, WhatItDoesDifferentlyIsWhatThePageSays) {
   // CHOICE with /T: shows the switch as part of its question and waits for a key.
   EXPECT_FALSE(Run({"CHOICE /C:JN /T:J,1 Frage > ASKED.TXT", "ECHO weiter > AFTER.TXT"}, 4));
   EXPECT_NE(Out("ASKED.TXT").find("/T:J,1 Frage"), std::string::npos);
-  EXPECT_EQ(access((drive + "/AFTER.TXT").c_str(), F_OK), -1);
+  EXPECT_FALSE(gui::FileExists(drive + "/AFTER.TXT"));
 }
 
 }  // namespace

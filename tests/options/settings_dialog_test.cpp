@@ -2,7 +2,6 @@
 // OK writing and applying the layout, Abbruch, browsing for the tools, a failed write and help.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -274,7 +273,7 @@ TEST_F(SettingsDialog, ANewDefaultNameAppliesToTheNextNewOnly) {
   Form1->memo1->SetText("echo hallo");
   gui::ChooseMenuItem(Form1, Form1->Speichern1);
   EXPECT_EQ(gui::ReadFile(gui::TestDir() + "/cwd/unbenann.bat"), "echo hallo\r\n");
-  EXPECT_NE(access((gui::TestDir() + "/cwd/NEU.BAT").c_str(), F_OK), 0);
+  EXPECT_FALSE(gui::FileExists(gui::TestDir() + "/cwd/NEU.BAT"));
   Form1->memo1->SetText("neu");
   gui::OnNextModal([](const std::string&) { gui::Later([] { gui::ClickModalButton("&Nein"); }); });
   gui::ChooseMenuItem(Form1, Form1->neu);

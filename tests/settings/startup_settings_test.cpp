@@ -1,7 +1,6 @@
 // The main window takes its start-up state from quinvel.ini: creation only reads it, the first
 // showing writes ShowTips.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -202,7 +201,7 @@ TEST(StartupSettings, StandardFileNameLongerThan255IsReadWholeAndNeverSavedCut) 
   });
   gui::ChooseMenuItem(Form1, Form1->Speichern1);
   EXPECT_EQ(failure, "Kann Datei " + name + " nicht erstellen.");
-  EXPECT_NE(access((gui::TestDir() + "/cwd/" + name.substr(0, 255)).c_str(), F_OK), 0);
+  EXPECT_FALSE(gui::FileExists(gui::TestDir() + "/cwd/" + name.substr(0, 255)));
   EXPECT_FALSE(SavedFlag);
 }
 

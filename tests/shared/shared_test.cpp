@@ -1,6 +1,6 @@
+// What the editor and the installer share: the trailing backslash and the texts' length limits.
 #include <gtest/gtest.h>
 
-#include "editor/main_form.h"
 #include "platform/win/text.h"
 #include "shared/shared.h"
 
