@@ -72,10 +72,7 @@ class RunLabel : public ::testing::Test {
   }
   void TearDown() override { delete form; }
   // Pumps until cond holds (at most two seconds).
-  static bool Until(const std::function<bool()>& cond) {
-    for (int i = 0; i < 400 && !cond(); ++i) gui::Pump(5);
-    return cond();
-  }
+  static bool Until(const std::function<bool()>& cond) { return gui::PumpClockUntil(cond, 2000); }
   int TextWidth() {
     TBitmap b;
     Fill(b, 1, 1, clWhite);

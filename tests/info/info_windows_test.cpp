@@ -23,9 +23,6 @@ class InfoWindows : public ::testing::Test {
     Form1->Show();
     gui::Pump();
   }
-  static void WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    for (int i = 0; i < ms / 10 && !done(); ++i) gui::Pump(10);
-  }
   static std::string KBytes(long long bytes) { return IntToStr(static_cast<std::int32_t>(bytes) / 1024); }
 };
 }  // namespace
@@ -92,10 +89,10 @@ TEST_F(InfoWindows, TheRunningLabelAlternatesMakerAndProductAndRunsOnWhileHidden
   gui::WaitUntilActive(form11);
   EXPECT_TRUE(form11->RunLabel1->Enabled());
   // The idle label ends its pass at the next tick, so "Morvath" comes first.
-  WaitFor([] { return form11->RunLabel1->RText() == "Morvath"; }, 1000);
+  gui::PumpClockUntil([] { return form11->RunLabel1->RText() == "Morvath"; }, 1000);
   EXPECT_EQ(form11->RunLabel1->RText(), "Morvath");
   EXPECT_TRUE(form11->RunLabel1->Running());
-  WaitFor([] { return form11->RunLabel1->RText() == "Kodrane v1.10"; }, 66 * 110 + 3000);
+  gui::PumpClockUntil([] { return form11->RunLabel1->RText() == "Kodrane v1.10"; }, 66 * 110 + 3000);
   EXPECT_EQ(form11->RunLabel1->RText(), "Kodrane v1.10");
 
   gui::Click(form11->OKBtn);
@@ -111,7 +108,7 @@ TEST_F(InfoWindows, TheRunningLabelAlternatesMakerAndProductAndRunsOnWhileHidden
 TEST_F(InfoWindows, F4AgainWhileShownRefreshesWithoutRestartingTheText) {
   gui::ChooseMenuItem(Form1, Form1->info);
   gui::WaitUntilActive(form11);
-  WaitFor([] { return form11->RunLabel1->CurrentStep() > 3; }, 2000);
+  gui::PumpClockUntil([] { return form11->RunLabel1->CurrentStep() > 3; }, 2000);
   form11->Label3->SetCaption("alt");
   int step = form11->RunLabel1->CurrentStep();
   std::string text = form11->RunLabel1->RText();
@@ -134,8 +131,8 @@ TEST_F(InfoWindows, TheAboutBoxShowsOnTopAndItsTextRunsOnAfterOk) {
   gui::WaitUntilActive(AboutBox);
   EXPECT_TRUE(AboutBox->Label5->Running());
   // A whole pass of 66 steps at 30 ms, then the next one starts from the beginning.
-  WaitFor([] { return AboutBox->Label5->CurrentStep() > 60; }, 4000);
-  WaitFor([] { return AboutBox->Label5->CurrentStep() < 10; }, 1000);
+  gui::PumpClockUntil([] { return AboutBox->Label5->CurrentStep() > 60; }, 4000);
+  gui::PumpClockUntil([] { return AboutBox->Label5->CurrentStep() < 10; }, 1000);
   EXPECT_TRUE(AboutBox->Label5->Running());
 
   gui::Click(AboutBox->OKButton);

@@ -16,7 +16,7 @@
 #include "platform/win/help.h"
 #include "platform/win/profile.h"
 #include "platform/win/text.h"
-#include "tests/launch/launch_support.h"
+#include "tests/support/launch.h"
 #include "tests/support/gui.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/win/profile.h"
 #include "platform/win/shell.h"
 #include "platform/win/text.h"
-#include "tests/launch/launch_support.h"
+#include "tests/support/launch.h"
 #include "tests/support/gui.h"
 
 namespace {

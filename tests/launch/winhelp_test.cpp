@@ -28,7 +28,7 @@
 #include "platform/win/help.h"
 #include "platform/win/text.h"
 #include "platform/winhelp/help_window.h"
-#include "tests/launch/launch_support.h"
+#include "tests/support/launch.h"
 #include "tests/support/gui.h"
 #include "wizards/echorem.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core_helpers.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/drives.h"
 #include "platform/win/profile.h"
 #include "platform/win/text.h"
+#include "tests/platform/file_helpers.h"
 
 namespace {
 std::string Root() { return KodraneRoot(); }
@@ -35,7 +35,7 @@ TEST(Drives, DosToHostMatchesCaseInsensitively) {
   EXPECT_EQ(DosToHost("C:\\windows\\Neu\\Datei.TXT"), c + "/WINDOWS/Neu/Datei.TXT");
   EXPECT_EQ(DosToHost("C:\\WINDOWS\\..\\..\\x"), c + "/x");  // not above the drive root
   // An exact match wins over one that differs in case; otherwise the first in name order.
-  std::string dir = core::FreshDir("case");
+  std::string dir = files::FreshDir("case");
   gui::WriteFile(dir + "/Befehl.Dat", "1");
   gui::WriteFile(dir + "/befehl.dat", "2");
   gui::WriteFile(dir + "/Only.Dat", "3");
@@ -49,7 +49,7 @@ TEST(Drives, DosToHostMatchesCaseInsensitively) {
 }
 
 TEST(Drives, NonAsciiNamesCrossAsUtf8) {
-  std::string dir = core::FreshDir("umlaut");
+  std::string dir = files::FreshDir("umlaut");
   gui::WriteFile(dir + "/\xC3\x9C" "bung.bat", "x");  // "Übung.bat" on the host
   std::string dos = HostToDos(dir + "/\xC3\x9C" "bung.bat");
   EXPECT_EQ(ExtractFileName(dos), ansi("Übung.bat"));
@@ -68,7 +68,7 @@ TEST(Drives, HostToDosTakesTheLongestRoot) {
   EXPECT_EQ(HostToDos(link + "/SYSTEM"), "C:\\WINDOWS\\SYSTEM");
   EXPECT_EQ(HostToDos(link + "/missing/../new.txt"), "C:\\WINDOWS\\new.txt");
   // A new drive is a new link; a relative host path counts from the current directory.
-  std::string d = core::FreshDir("drive_d");
+  std::string d = files::FreshDir("drive_d");
   std::string dlink = Root() + "/dosdevices/d:";
   unlink(dlink.c_str());
   ASSERT_EQ(symlink(d.c_str(), dlink.c_str()), 0);
@@ -108,7 +108,7 @@ TEST(Drives, RelativeNamesUseTheCurrentDirectory) {
 }
 
 TEST(Drives, FileOperations) {
-  std::string dos = HostToDos(core::FreshDir("ops"));
+  std::string dos = HostToDos(files::FreshDir("ops"));
   EXPECT_TRUE(ForceDirectories(dos + "\\A\\B\\C"));
   EXPECT_TRUE(DirectoryExists(dos + "\\a\\b\\c"));
   EXPECT_TRUE(ForceDirectories(dos + "\\a\\B\\"));

@@ -4,12 +4,12 @@
 
 #include <ctime>
 
-#include "core_helpers.h"
 #include "platform/vcl/classes_strings.h"
 #include "platform/vcl/inifiles.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/profile.h"
 #include "platform/win/text.h"
+#include "tests/platform/file_helpers.h"
 
 using namespace std::string_literals;
 
@@ -18,7 +18,7 @@ namespace {
 class Profile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = core::FreshDir("ini");
+    dir = files::FreshDir("ini");
     host = dir + "/test.ini";
     dos = HostToDos(dir) + "\\test.ini";
   }
@@ -153,7 +153,7 @@ TEST_F(Profile, WritingKeepsTheRestOfTheFile) {
     EXPECT_TRUE(WritePrivateProfileString(s.section, s.key, s.value, dos));
     EXPECT_EQ(File(), s.expected) << s.section << "/" << (s.key ? s.key : "(null)");
   }
-  EXPECT_EQ(core::EntryCount(dir), 1);  // no temporary file left
+  EXPECT_EQ(files::EntryCount(dir), 1);  // no temporary file left
 }
 
 TEST_F(Profile, WritingCreatesTheFileAndFailsWithoutItsFolder) {
@@ -205,7 +205,7 @@ TEST_F(Profile, BareNameLiesInTheWindowsDirectory) {
 }
 
 TEST_F(Profile, WinIniFunctions) {
-  core::WinIniGuard guard;
+  files::WinIniGuard guard;
   EXPECT_EQ(GetProfileString("intl", "sShortDate", ""), "dd.MM.yy");
   EXPECT_EQ(GetProfileInt("intl", "iCountry", 0), 49);
   EXPECT_TRUE(WriteProfileString("extensions", "txt", "notepad.exe ^.txt"));

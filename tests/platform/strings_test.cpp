@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "core_helpers.h"
 #include "platform/vcl/classes_strings.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/text.h"
+#include "tests/platform/file_helpers.h"
 
 using namespace std::string_literals;
 
@@ -24,7 +24,7 @@ std::vector<std::string> Lines(const TStrings& s) {
 class Document : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = core::FreshDir("doc");
+    dir = files::FreshDir("doc");
     host = dir + "/demo.bat";
     dos = HostToDos(dir) + "\\demo.bat";
   }
@@ -118,7 +118,7 @@ TEST_F(Document, SaveEndsEveryLineWithCrLf) {
   list.Clear();
   list.SaveToFile(dos);
   EXPECT_EQ(gui::ReadFile(host), "");
-  EXPECT_EQ(core::EntryCount(dir), 1);
+  EXPECT_EQ(files::EntryCount(dir), 1);
 }
 
 TEST_F(Document, SaveOverAnExistingFileKeepsItsPermissions) {
@@ -163,7 +163,7 @@ TEST_F(Document, FailedSaveLeavesTheTargetUntouched) {
   }
   EXPECT_EQ(asked, (std::vector<std::size_t>{0, 4096, 8192}));
   EXPECT_EQ(gui::ReadFile(host), "original\r\n");
-  EXPECT_EQ(core::EntryCount(dir), 1);  // the temporary file is gone
+  EXPECT_EQ(files::EntryCount(dir), 1);  // the temporary file is gone
 
   SetFileWriteFault(nullptr);
   std::string inMissingDir = HostToDos(dir) + "\\missing\\x.bat";
@@ -211,7 +211,7 @@ TEST_F(Document, SaveIntoReadOnlyFolderFails) {
   chmod(dir.c_str(), 0755);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(gui::ReadFile(host), "original\r\n");
-  EXPECT_EQ(core::EntryCount(dir), 1);
+  EXPECT_EQ(files::EntryCount(dir), 1);
 }
 
 // ---- string lists

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core_helpers.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/intl.h"
 #include "platform/win/profile.h"
 #include "platform/win/text.h"
+#include "tests/platform/file_helpers.h"
 
 TEST(SysUtils, StrToIntCases) {
   struct Case {
@@ -101,7 +101,7 @@ class RegionalText : public ::testing::Test {
     SetClock([] { return EncodeDate(2026, 12, 26) + EncodeTime(10, 5, 3, 0); });
   }
   void TearDown() override { SetClock(nullptr); }
-  core::WinIniGuard winIni;
+  files::WinIniGuard winIni;
 };
 
 TEST_F(RegionalText, GermanDefaults) {

@@ -135,6 +135,11 @@ void Pump(int ms) {
   QApplication::processEvents();
 }
 
+bool PumpClockUntil(const std::function<bool()>& cond, int ms) {
+  for (int waited = 0; waited < ms && !cond(); waited += 5) Pump(5);
+  return cond();
+}
+
 bool PumpUntil(const std::function<bool()>& cond, int ms) {
   QElapsedTimer since;
   since.start();

@@ -33,6 +33,8 @@ bool FileExists(const std::string& hostPath);
 // Handles waiting events while ms milliseconds pass (of virtual time, where the test runs in it;
 // timers due on the way fire).
 void Pump(int ms = 0);
+// Handles events as Pump does while up to ms milliseconds pass, until cond holds; returns cond().
+bool PumpClockUntil(const std::function<bool()>& cond, int ms);
 // Handles events in real time until cond holds, at most ms; returns cond(). For what runs outside
 // the platform's clock: started programs, files they write, the widget set's own animations.
 bool PumpUntil(const std::function<bool()>& cond, int ms = 5000);

@@ -8,7 +8,7 @@
 #include "platform/win/drives.h"
 #include "tests/support/gui.h"
 
-namespace core {
+namespace files {
 
 // A fresh, empty folder under the test folder (host path).
 inline std::string FreshDir(const std::string& name) {
@@ -33,4 +33,4 @@ class WinIniGuard {
   std::string saved_;
 };
 
-}  // namespace core
+}  // namespace files

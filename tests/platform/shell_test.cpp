@@ -12,10 +12,12 @@
 #include "platform/win/dosbox.h"
 #include "platform/win/drives.h"
 #include "platform/win/profile.h"
+#include "platform/win/progman.h"
 #include "platform/win/shell.h"
 #include "platform/win/text.h"
-#include "tests/launch/launch_support.h"
+#include "tests/support/environment.h"
 #include "tests/support/gui.h"
+#include "tests/support/launch.h"
 
 namespace {
 
@@ -263,6 +265,25 @@ TEST_F(Shell, TheRealLauncherStartsDetachedInTheWorkingDirectory) {
 
   EXPECT_EQ(LaunchProcess({{work + "/tool"}, work + "/nodir", SW_SHOW, std::nullopt}), SE_ERR_PNF);
   EXPECT_EQ(LaunchProcess({{work + "/missing"}, "", SW_SHOW, std::nullopt}), SE_ERR_FNF);
+}
+
+// On an emptied root a reset makes the installation again, the Windows directory's programs come
+// again on their next use, and Program Manager starts without the group it was told before.
+TEST(WindowsReset, AnEmptiedRootStartsOverAsOnAFirstStart) {
+  EnsureWindowsPrograms();
+  ASSERT_TRUE(ProgManExecute("[CreateGroup(Werkzeuge)]"));
+  ASSERT_EQ(ProgManActiveGroup(), "Werkzeuge");
+  EmptyDir(KodraneRoot());
+  ResetWindowsInstallation();
+  EXPECT_EQ(MissingWindowsFolder(), "");
+  EXPECT_EQ(DriveRoot('c'), Real(KodraneRoot() + "/drive_c"));
+  EXPECT_NE(gui::ReadFile(WinHost() + "/WIN.INI").find("[intl]\r\n"), std::string::npos);
+  EXPECT_FALSE(gui::FileExists(WinHost() + "/WINFILE.EXE")) << "provided on first use, not before";
+  EXPECT_EQ(ProgManActiveGroup(), "");
+  EXPECT_FALSE(ProgManExecute("[AddItem(C:\\X.EXE,X)]"));
+  EnsureWindowsPrograms();
+  EXPECT_TRUE(gui::FileExists(WinHost() + "/WINFILE.EXE"));
+  EXPECT_EQ(Real(WinHost() + "/WINHELP.EXE"), FindHelpViewer());
 }
 
 }  // namespace

@@ -1,17 +1,10 @@
-#include "tests/launch/launch_support.h"
+#include "tests/support/launch.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <sstream>
-#include <thread>
 
-#include <QAction>
-
-#include "editor/main_form.h"
-#include "platform/qt/qt_peer.h"
 #include "platform/win/profile.h"
 #include "tests/support/gui.h"
 

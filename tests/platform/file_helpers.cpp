@@ -1,8 +1,8 @@
-#include "core_helpers.h"
+#include "tests/platform/file_helpers.h"
 
 #include <dirent.h>
 
-namespace core {
+namespace files {
 
 int EntryCount(const std::string& dir) {
   int n = 0;
@@ -16,4 +16,4 @@ int EntryCount(const std::string& dir) {
 WinIniGuard::WinIniGuard() : path(DosToHost(GetWindowsDirectory() + "\\WIN.INI")), saved_(gui::ReadFile(path)) {}
 WinIniGuard::~WinIniGuard() { gui::WriteFile(path, saved_); }
 
-}  // namespace core
+}  // namespace files

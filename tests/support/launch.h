@@ -1,12 +1,10 @@
 #pragma once
-// What the launch tests share: a recorder in place of the process launcher, a recording DOS-box
-// stand-in script, and waiting for files that started programs write.
+// What the tests of starting programs share: a recorder in place of the process launcher, a
+// recording DOS-box stand-in script, and waiting for files that started programs write.
 #include <string>
 #include <vector>
 
 #include "platform/win/shell.h"
-
-class TMenuItem;
 
 namespace launch {
 // Every start goes to calls instead of the system while the recorder lives.
