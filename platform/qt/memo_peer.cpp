@@ -15,10 +15,14 @@
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cmath>
 
 #include "platform/vcl/forms.h"
@@ -217,6 +221,13 @@ void DisplayLines::Loaded(const std::string& text) {
 // advances, a tab taken as a whole tab stop, with two of the widest characters and a quarter
 // pixel a character to spare for kerning and rounding, still fits.
 int DisplayLines::Count(const QTextBlock& block) {
+  if (int lines = Estimate(block)) return lines;
+  QTextLayout layout(block);
+  return LaidOut(&layout);
+}
+
+// Count without a layout of the block's own; 0 when only a layout can tell.
+int DisplayLines::Estimate(const QTextBlock& block) {
   int length = block.length() - 1;
   if (length <= 0) return 1;
   if ((length + 2) * std::max(maxAdvance_, tabStop_) <= available_) return 1;
@@ -231,13 +242,15 @@ int DisplayLines::Count(const QTextBlock& block) {
   if (width <= available_) return 1;
   if (int lines = WrapWords(text)) return lines;
   // A block the view shows is laid out already (the view lays out what it shows at once).
-  if (int shown = block.layout()->lineCount()) return shown;
-  QTextLayout layout(block);
-  return LaidOut(&layout);
+  return block.layout()->lineCount();
 }
 
 int DisplayLines::LaidOut(QTextLayout* layout) const {
   layout->setTextOption(edit_->document()->defaultTextOption());
+  return LinesOf(layout);
+}
+
+int DisplayLines::LinesOf(QTextLayout* layout) const {
   layout->beginLayout();
   int lines = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -404,16 +417,63 @@ int DisplayLines::WrapWords(const QString& text) {
   return lines;
 }
 
-bool DisplayLines::Measure(int first, int stop) {
+// Counts the blocks [first, stop); those only a layout can count are added to unsure.
+bool DisplayLines::Measure(int first, int stop, std::vector<QTextBlock>* unsure) {
   bool changed = false;
   QTextBlock block = edit_->document()->findBlockByNumber(first);
   for (int n = first; n < stop && block.isValid(); ++n, block = block.next()) {
-    int lines = Count(block);
-    if (block.lineCount() != lines) {
-      block.setLineCount(lines);
-      changed = true;
-    }
+    if (int lines = Estimate(block)) changed |= Store(block, lines);
+    else unsure->push_back(block);
   }
+  return changed;
+}
+
+bool DisplayLines::Store(QTextBlock block, int lines) {
+  if (block.lineCount() == lines) return false;
+  block.setLineCount(lines);
+  return true;
+}
+
+// Lays the blocks out and stores their counts, many side by side: a text layout may be used in
+// any thread (Qt shapes text there with fonts of that thread's own), so each layout is made here
+// with its text, font and options and only laid out by a helper thread.
+bool DisplayLines::LayOut(std::vector<QTextBlock>* blocks) {
+  constexpr std::size_t kSideBySide = 32;
+  const std::size_t count = blocks->size();
+  std::vector<int> lines(count);
+  if (count < kSideBySide) {
+    for (std::size_t i = 0; i < count; ++i) {
+      QTextLayout layout((*blocks)[i]);
+      lines[i] = LaidOut(&layout);
+    }
+  } else {
+    const QTextOption option = edit_->document()->defaultTextOption();
+    const QFont font = edit_->document()->defaultFont();
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    layouts.reserve(count);
+    for (const QTextBlock& block : *blocks) {
+      layouts.push_back(std::make_unique<QTextLayout>(block.text(), font, edit_->viewport()));
+      layouts.back()->setTextOption(option);
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i; (i = next++) < count;) lines[i] = LinesOf(layouts[i].get());
+    };
+    // The pool's threads stay a while, and with them the fonts they have opened.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::clamp(pool->maxThreadCount(), 1, 4) - 1;
+    QSemaphore done;
+    for (int t = 0; t < helpers; ++t)
+      pool->start([&] {
+        work();
+        done.release();
+      });
+    work();
+    done.acquire(helpers);
+  }
+  bool changed = false;
+  for (std::size_t i = 0; i < count; ++i) changed |= Store((*blocks)[i], lines[i]);
+  blocks->clear();
   return changed;
 }
 
@@ -424,13 +484,15 @@ void DisplayLines::MeasureUpTo(int blockNumber) {
     return;
   }
   bool changed = false;
+  std::vector<QTextBlock> unsure;
   while (!dirty_.empty() && dirty_.front().first <= blockNumber) {
     auto [first, stop] = dirty_.front();
     int end = std::min(stop, blockNumber + 1);
-    changed |= Measure(first, end);
+    changed |= Measure(first, end, &unsure);
     if (end >= stop) dirty_.pop_front();
     else dirty_.front().first = end;
   }
+  changed |= LayOut(&unsure);
   Done(changed);
 }
 
@@ -443,13 +505,16 @@ bool DisplayLines::MeasureFor(qint64 budgetNs) {
   QElapsedTimer clock;
   clock.start();
   bool changed = false;
+  std::vector<QTextBlock> unsure;
   while (!dirty_.empty() && clock.nsecsElapsed() < budgetNs) {
     auto& range = dirty_.front();
     int end = std::min(range.second, range.first + 200);
-    changed |= Measure(range.first, end);
+    changed |= Measure(range.first, end, &unsure);
     if (end >= range.second) dirty_.pop_front();
     else range.first = end;
+    if (unsure.size() >= 64) changed |= LayOut(&unsure);
   }
+  changed |= LayOut(&unsure);
   Done(changed);
   return !dirty_.empty();
 }

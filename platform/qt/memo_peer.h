@@ -59,16 +59,20 @@ class DisplayLines {
   void Refresh();
   void Reset();
   int Count(const QTextBlock& block);
+  int Estimate(const QTextBlock& block);
   // Room for kerning and rounding beyond the sum of a text's advances: two of the widest
   // characters and a quarter pixel a character.
   qreal Spare(int length) const { return 2 * maxAdvance_ + length * 0.25; }
   int WrapWords(const QString& text);
   bool WordsAgree();
   int LaidOut(QTextLayout* layout) const;
+  int LinesOf(QTextLayout* layout) const;
   qreal WordWidth(QStringView word, bool beforeSpace);
   qreal SpaceKern(char16_t c);
   const std::vector<qsizetype>& InnerBreaks(const QString& text, qsizetype i, qsizetype j);
-  bool Measure(int first, int stop);
+  bool Measure(int first, int stop, std::vector<QTextBlock>* unsure);
+  static bool Store(QTextBlock block, int lines);
+  bool LayOut(std::vector<QTextBlock>* blocks);
   void Done(bool changed);
 
   QPlainTextEdit* edit_;
