@@ -72,7 +72,6 @@ class Commands : public ::testing::Test {
     gui::PressVirtualKey(Form1->memo1, VK_F2);
     gui::Pump(20);
   }
-  bool Exists(const std::string& host) { return access(host.c_str(), F_OK) == 0; }
 
   std::string prog, record, box;
 };
@@ -135,16 +134,16 @@ TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
   EXPECT_EQ(Form1->DocName(), "unbenann.bat");
   EXPECT_EQ(SavedFlag, saved);
   EXPECT_EQ(Form1->Panel2->Caption(), mark);
-  EXPECT_FALSE(Exists(gui::TestDir() + "/cwd/unbenann.bat"));
-  EXPECT_FALSE(Exists(gui::TestDir() + "/cwd/x"));
+  EXPECT_FALSE(gui::FileExists(gui::TestDir() + "/cwd/unbenann.bat"));
+  EXPECT_FALSE(gui::FileExists(gui::TestDir() + "/cwd/x"));
 }
 
 TEST_F(Commands, CancelInTheParameterBoxWritesAndStartsNothing) {
   Form1->memo1->SetText("echo hallo");
   RunWith("egal", false);
   gui::PumpReal(300);
-  EXPECT_FALSE(Exists(prog + "/~tmp.bat"));
-  EXPECT_FALSE(Exists(record));
+  EXPECT_FALSE(gui::FileExists(prog + "/~tmp.bat"));
+  EXPECT_FALSE(gui::FileExists(record));
 
   // OK with an empty field starts the batch file without parameters.
   RunWith("");
@@ -163,7 +162,7 @@ TEST_F(Commands, WithoutTheDosBoxRunAndMsDosSayItIsMissing) {
   EXPECT_EQ(seen.title, "Information");
   std::string failed = ansi("Fehler beim Ausführen von ") + ProgramDir + "~tmp.bat\r\n\r\n";
   EXPECT_EQ(seen.text.substr(0, failed.size() + missing.size()), failed + missing);
-  EXPECT_TRUE(Exists(prog + "/~tmp.bat"));
+  EXPECT_TRUE(gui::FileExists(prog + "/~tmp.bat"));
   seen = Box();
   NoteBox(&seen);
   gui::ChooseMenuItem(Form1->Dos1);
@@ -180,7 +179,7 @@ TEST_F(Commands, AnUnwritableTemporaryFileStopsTheRunBeforeAnyStart) {
   gui::PumpReal(300);
   EXPECT_EQ(seen.text, "Kann Datei " + ProgramDir + "~tmp.bat nicht erstellen.");
   EXPECT_EQ(gui::ReadFile(prog + "/~tmp.bat"), "old");
-  EXPECT_FALSE(Exists(record));
+  EXPECT_FALSE(gui::FileExists(record));
 }
 
 TEST_F(Commands, TheComCommandStartsComComAndNamesTmpCom) {
@@ -239,8 +238,8 @@ TEST_F(Commands, TheComCommandReportsARefusalAndLeavesNoOldTmpCom) {
   EXPECT_EQ(seen.title, "Information");
   EXPECT_EQ(seen.text, ansi("Fehler beim Ausführen von ") + ProgramDir + "com.com\r\n\r\n" +
                            ansi("~tmp.bat ist zu groß für eine COM-Datei."));
-  EXPECT_FALSE(Exists(prog + "/~tmp.com"));
-  EXPECT_FALSE(Exists(prog + "/~TMP.COM"));
+  EXPECT_FALSE(gui::FileExists(prog + "/~tmp.com"));
+  EXPECT_FALSE(gui::FileExists(prog + "/~TMP.COM"));
 }
 
 TEST_F(Commands, WithoutComComTheComCommandFails) {

@@ -82,8 +82,8 @@ TEST_F(InstallRun, MovesTheGaugeBeforeEachFile) {
     if (value == 0 || (!steps.empty() && steps.back().first == value)) return;
     int files = 0;
     for (const char* name : {"QUINVEL.EXE", "QUINVEL.INI", "Befehl.Dat", "Com.Com", "morva.hlp", "demo.bat"})
-      files += HostExists(Target(std::string("QUINVEL/") + name));
-    files += HostExists(Target("WINDOWS/SYSTEM/ctl3dv2.dll"));
+      files += gui::FileExists(Target(std::string("QUINVEL/") + name));
+    files += gui::FileExists(Target("WINDOWS/SYSTEM/ctl3dv2.dll"));
     steps.push_back({value, files});
   });
   watch.start(0);
@@ -112,8 +112,8 @@ TEST_F(InstallRun, DuringTheCopyASecondPressIsIgnoredAndACancelStopsIt) {
   gui::Pump();
   EXPECT_EQ(values, (std::vector<int>{6, 12, 18, 24}));
   EXPECT_EQ(gui::ModalsSeen(), 1);  // the confirmation only: no error box, no group question
-  EXPECT_TRUE(HostExists(Target("QUINVEL/Befehl.Dat")));
-  EXPECT_FALSE(HostExists(Target("QUINVEL/Com.Com")));
+  EXPECT_TRUE(gui::FileExists(Target("QUINVEL/Befehl.Dat")));
+  EXPECT_FALSE(gui::FileExists(Target("QUINVEL/Com.Com")));
   EXPECT_TRUE(Application->Terminated());
 }
 
@@ -158,9 +158,9 @@ TEST_P(MissingFile, StopsTheCopyShowsOnlyTheCopyErrorAndEnds) {
   EXPECT_EQ(seen[0].gauge, c.gauge);
   int copied = 0;
   for (const char* name : {"QUINVEL.EXE", "QUINVEL.INI", "Befehl.Dat", "Com.Com", "morva.hlp"})
-    copied += HostExists(Target(std::string("QUINVEL/") + name));
-  copied += HostExists(Target("WINDOWS/SYSTEM/ctl3dv2.dll"));
-  copied += HostExists(Target("QUINVEL/demo.bat"));
+    copied += gui::FileExists(Target(std::string("QUINVEL/") + name));
+  copied += gui::FileExists(Target("WINDOWS/SYSTEM/ctl3dv2.dll"));
+  copied += gui::FileExists(Target("QUINVEL/demo.bat"));
   EXPECT_EQ(copied, c.copied);
   EXPECT_TRUE(commands.empty());
   EXPECT_TRUE(Application->Terminated());

@@ -59,10 +59,6 @@ class SetupTest : public ::testing::Test {
     }
   }
   static std::string DriveC() { return DriveRoot('c'); }
-  static bool HostExists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
-  }
 
   std::string sourceHost;
   std::vector<std::string> commands;  // what reached Program Manager
