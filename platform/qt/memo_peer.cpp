@@ -156,6 +156,11 @@ void DisplayLines::Refresh() {
   Reset();
 }
 
+void DisplayLines::Relaid() {
+  key_ = Key{};
+  Reset();
+}
+
 void DisplayLines::Reset() {
   blockCount_ = edit_->document()->blockCount();
   dirty_.assign(1, {0, blockCount_});
@@ -576,6 +581,11 @@ bool MemoWidget::focusNextPrevChild(bool next) {
   return QPlainTextEdit::focusNextPrevChild(next);
 }
 
+void MemoWidget::resizeEvent(QResizeEvent* e) {
+  QPlainTextEdit::resizeEvent(e);
+  if (peer_ && e->oldSize().width() != e->size().width()) peer_->Relaid();
+}
+
 void MemoWidget::keyPressEvent(QKeyEvent* e) {
   if (peer_) peer_->Key(e);
   else QPlainTextEdit::keyPressEvent(e);
@@ -707,6 +717,7 @@ void QtMemoPeer::SetFont(const TFont& font) {
   // Tab stops every eight average characters, as the edit control sets them.
   edit()->setTabStopDistance(8 * QFontMetricsF(edit()->font()).averageCharWidth());
   ApplySelectionColours();
+  Relaid();
 }
 
 void QtMemoPeer::SetColor(TColor color) {
@@ -912,7 +923,7 @@ void QtMemoPeer::ApplyWrap() {
   edit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   // A horizontal scroll bar means horizontal scrolling: the edit control then does not wrap.
   edit()->setLineWrapMode(wordWrap_ && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  StartIdle();
+  Relaid();
 }
 
 void QtMemoPeer::SetReadOnly(bool readOnly) {

@@ -31,6 +31,9 @@ class DisplayLines {
   bool Wrapping();
   // The document changed (QTextDocument::contentsChange).
   void Changed(int from, int charsAdded);
+  // The view laid the document out anew (wrap, width or font changed), which sets every block's
+  // count back to one line: everything is counted again, even where the view ends up as before.
+  void Relaid();
   // The whole text was set to this Windows-1252 text.
   void Loaded(const std::string& text);
   void MeasureUpTo(int blockNumber);
@@ -114,6 +117,7 @@ class MemoWidget : public MouseWidget<QPlainTextEdit> {
   bool event(QEvent* e) override;
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -180,6 +184,10 @@ class QtMemoPeer : public QtControlPeer, public MemoPeer {
   void TypeText(const QString& text);
   TMemo* memo() const { return memo_; }
   void StartIdle();
+  void Relaid() {
+    lines_.Relaid();
+    StartIdle();
+  }
 
  private:
   enum EditKind { kTyping, kBackspace, kDeleteForward, kOther };

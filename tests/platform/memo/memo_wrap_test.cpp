@@ -167,6 +167,19 @@ TEST_F(MemoWrap, DisplayLinesMatchTheWidgetAfterEveryKindOfChange) {
     SCOPED_TRACE("narrower");
     ExpectShownLines(memo, Edit());
   }
+  // The view lays the whole text out anew at each change, even one that ends where it began.
+  memo->SetWordWrap(false);
+  memo->SetWordWrap(true);
+  {
+    SCOPED_TRACE("wrap off and on again");
+    ExpectShownLines(memo, Edit());
+  }
+  form->SetWidth(700);
+  form->SetWidth(410);
+  {
+    SCOPED_TRACE("wider and back");
+    ExpectShownLines(memo, Edit());
+  }
   memo->Font().SetName("Times New Roman");
   memo->Font().SetSize(10);
   {
