@@ -12,17 +12,18 @@ namespace {
 
 const char kCheckSetting[] = " nicht finden. Bitte prüfen Sie den Eintrag in Optionen|Allgemeine Einstellungen";
 
-// The texts go to the shell whole: a cut program name or path could start another program.
-WORD ShellLaunch(const std::string& program, const std::string& params, const std::string& dir, WORD show) {
-  return static_cast<WORD>(ShellExecute(Application->MainForm(), nullptr, program, params, dir, show));
+// The texts go to the shell whole: a cut program name or path could start another program. The
+// shell's instance, or 0 when it could not even try.
+WORD Launch(const std::string& program, const std::string& params, const std::string& dir, WORD show) {
+  try {
+    return static_cast<WORD>(ShellExecute(Application->MainForm(), nullptr, program, params, dir, show));
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 bool Started(const std::string& program, const std::string& params, const std::string& dir, WORD show) {
-  try {
-    return ShellLaunch(program, params, dir, show) > 32;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return Launch(program, params, dir, show) > 32;
 }
 
 void ShowError(const std::string& text) { MessageDlg(text, mtError, mbOK, 0); }
@@ -80,11 +81,7 @@ void TForm1::com2Click(TObject* Sender) {
     ShowRunError(ProgramDir + "com.com", Concat({"Kann ", com, ansi(" nicht löschen.")}));
     return;
   }
-  WORD started = 0;
-  try {
-    started = ShellLaunch(ProgramDir + "com.com", "~tmp.bat", ProgramDir, SW_SHOW);
-  } catch (const std::exception&) {
-  }
+  WORD started = Launch(ProgramDir + "com.com", "~tmp.bat", ProgramDir, SW_SHOW);
   ProgramEnd end;
   if (started > 32 && WaitForProgramEnd(started, 30000, &end) && end.exitCode == 0 && FileExists(com)) {
     ShowInfo(Concat({"\"", ProgramDir, "~TMP.COM\" erstellt"}));

@@ -9,14 +9,6 @@
 #include "platform/win/text.h"
 #include "shared/shared.h"
 
-namespace {
-// A flag of 1 or 0 switches; any other value leaves the design state.
-void ApplyFlag(long value, const std::function<void(bool)>& apply) {
-  if (value == 1) apply(true);
-  else if (value == 0) apply(false);
-}
-}  // namespace
-
 void TForm1::FormCreate(TObject* Sender) {
   ProgramDir = ProgramDirOfExe();
   Hilfe1->SetCaption(std::string(1, '\b') + Hilfe1->Caption());

@@ -12,13 +12,15 @@ TForm5* Form5 = nullptr;
 
 std::string SettingsFileByLength() { return ProgramDirByLength() + "quinvel.ini"; }
 
+void ApplyFlag(long value, const std::function<void(bool)>& apply) {
+  if (value == 1) apply(true);
+  else if (value == 0) apply(false);
+}
+
 namespace {
-// As the main window reads the key at start: 1, a missing key or a text that is no number checks
-// the box, 0 clears it; any other number leaves it as it was.
+// As the main window reads the key at start.
 void LoadBox(TIniFile& ini, const char* key, TCheckBox* box) {
-  long value = ini.ReadInteger("Layout", key, 1);
-  if (value == 1) box->SetChecked(true);
-  if (value == 0) box->SetChecked(false);
+  ApplyFlag(ini.ReadInteger("Layout", key, 1), [box](bool on) { box->SetChecked(on); });
 }
 
 long Flag(TCheckBox* box) { return box->Checked() ? 1 : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 // The general settings dialog: the main window's layout, the default document name and the
 // programs of the file manager and MS-DOS commands, kept in quinvel.ini.
+#include <functional>
 #include <string>
 
 #include "platform/vcl/buttons.h"
@@ -46,3 +47,7 @@ extern TForm5* Form5;
 
 // The settings file as this dialog finds it: beside the program file, found by its name's length.
 std::string SettingsFileByLength();
+
+// A layout flag of quinvel.ini: 1 switches on, 0 off (a missing key or a text that is no number
+// reads as 1); any other value leaves the design state.
+void ApplyFlag(long value, const std::function<void(bool)>& apply);

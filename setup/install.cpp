@@ -109,8 +109,7 @@ TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
 
 void TForm3::FormCreate(TObject* Sender) {
   Label3->SetCaption(FreeSpaceLine('C', 3));
-  // In capitals, as the field's upper-case style shows typed text; drive lookups ignore case.
-  source->SetText(AnsiUpperCase(ExtractFilePath(ParamStr0())));
+  source->SetText(ExtractFilePath(ParamStr0()));  // the field's upper-case style shows it in capitals
 }
 
 void TForm3::BitBtn3Click(TObject* Sender) { DirDlg->Show(); }
