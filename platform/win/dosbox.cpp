@@ -256,11 +256,7 @@ DosBoxStart PlanDosBox(DosProgram kind, const std::map<char, std::string>& drive
 
 DosBoxStart DosBoxArguments(DosProgram kind, const std::string& hostProgram, const std::string& params,
                             const std::string& hostWorkDir) {
-  std::map<char, std::string> roots;
-  for (char l = 'A'; l <= 'Z'; ++l) {
-    std::string root = DriveRoot(l);
-    if (!root.empty()) roots[l] = root;
-  }
+  std::map<char, std::string> roots = DriveRoots();
   std::string workDir = Real(hostWorkDir.empty() ? HostCurrentDir() : hostWorkDir);
   std::string program = hostProgram.empty() ? "" : Real(DirOf(hostProgram)) + "/" +
                                                        hostProgram.substr(hostProgram.find_last_of('/') + 1);
