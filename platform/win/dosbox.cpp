@@ -76,12 +76,6 @@ std::vector<std::string> HostComponents(const std::string& rest) {
   return parts;
 }
 
-bool Under(const std::string& path, const std::string& root) {
-  if (root == "/") return !path.empty() && path[0] == '/';
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                          path[root.size()] == '/');
-}
-
 // A stable made-up name for the link to a folder (FNV-1a of its path).
 std::string LinkName(const std::string& hostDir) {
   std::uint64_t h = 14695981039346656037ull;
@@ -111,7 +105,7 @@ class Mounts {
   std::string Folder(const std::string& hostDir) {
     char best = 0;
     for (auto& [letter, root] : roots_)
-      if (letters_.count(letter) && Under(hostDir, root) && (!best || root.size() > roots_[best].size())) best = letter;
+      if (letters_.count(letter) && UnderRoot(hostDir, root) && (!best || root.size() > roots_[best].size())) best = letter;
     if (best) {
       std::string root = roots_[best];
       std::vector<std::string> parts = HostComponents(hostDir.substr(root == "/" ? 0 : root.size()));

@@ -242,12 +242,6 @@ std::string CanonicalHost(const std::string& path) {
   return real;
 }
 
-bool UnderRoot(const std::string& path, const std::string& root) {
-  if (root == "/") return true;
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                          path[root.size()] == '/');
-}
-
 char CurrentDrive() {
   std::string cur = HostToDos(HostCurrentDir());
   return cur.empty() ? 0 : cur[0];
@@ -288,6 +282,12 @@ void ResetWindowsInstallation() {
 }
 
 unsigned WindowsInstallationResets() { return g_resets; }
+
+bool UnderRoot(const std::string& path, const std::string& root) {
+  if (root == "/") return !path.empty() && path[0] == '/';
+  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                          path[root.size()] == '/');
+}
 
 std::string MissingWindowsFolder() {
   EnsureWindowsInstallation();

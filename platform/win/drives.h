@@ -30,6 +30,8 @@ std::map<char, std::string> DriveRoots();
 // regard to case against what exists (an exact match first); components that do not exist keep
 // their spelling. "" for a drive without a link.
 std::string DosToHost(const std::string& dosPath);
+// Whether the absolute host path is root itself or lies below it, whole components compared.
+bool UnderRoot(const std::string& path, const std::string& root);
 // The DOS form of a host path under the drive with the longest root that contains it; "" when no
 // drive does.
 std::string HostToDos(const std::string& hostPath);
