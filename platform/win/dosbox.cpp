@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdint>
 #include <map>
 
 #include "platform/win/drives.h"
@@ -76,15 +75,8 @@ std::vector<std::string> HostComponents(const std::string& rest) {
   return parts;
 }
 
-// A stable made-up name for the link to a folder (FNV-1a of its path).
-std::string LinkName(const std::string& hostDir) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : hostDir) h = (h ^ c) * 1099511628211ull;
-  static const char hex[] = "0123456789abcdef";
-  std::string out = "dir-";
-  for (int shift = 60; shift >= 0; shift -= 4) out += hex[(h >> shift) & 15];
-  return out;
-}
+// A stable made-up name for the link to a folder.
+std::string LinkName(const std::string& hostDir) { return "dir-" + HashHex(hostDir); }
 
 // The mounts of one start: the platform's drives under DOSBox's letters, and folders that need a
 // drive of their own.
