@@ -21,15 +21,4 @@ inline std::string FreshDir(const std::string& name) {
 // Folder entries that are not "." or "..", to see that no temporary file stayed behind.
 int EntryCount(const std::string& dir);
 
-// Keeps WIN.INI as it was before the test.
-class WinIniGuard {
- public:
-  WinIniGuard();
-  ~WinIniGuard();
-  std::string path;
-
- private:
-  std::string saved_;
-};
-
 }  // namespace files
