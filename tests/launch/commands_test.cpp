@@ -111,7 +111,6 @@ TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
   EXPECT_EQ(help.text, ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)\r\n\r\n"
                             "Das Verzeichnis C:\\WINDOWS gibt es nicht."));
   delete watchdog;
-  setenv("KODRANE_ROOT", (gui::TestDir() + "/root").c_str(), 1);
 }
 
 TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
@@ -252,24 +251,15 @@ TEST_F(Commands, WithoutComComTheComCommandFails) {
 }
 
 // PATH holds only a folder of the test's own, with the desktop's opener or without it.
-class DesktopPath {
- public:
-  explicit DesktopPath(bool withOpener) {
-    const char* path = getenv("PATH");
-    saved_ = path ? path : "";
-    std::string bin = gui::TestDir() + (withOpener ? "/bin-opener" : "/bin-empty");
-    mkdir(bin.c_str(), 0755);
-    if (withOpener) launch::WriteScript(bin + "/xdg-open", "exit 0\n");
-    setenv("PATH", bin.c_str(), 1);
-  }
-  ~DesktopPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
+void UseDesktopPath(bool withOpener) {
+  std::string bin = gui::TestDir() + (withOpener ? "/bin-opener" : "/bin-empty");
+  mkdir(bin.c_str(), 0755);
+  if (withOpener) launch::WriteScript(bin + "/xdg-open", "exit 0\n");
+  setenv("PATH", bin.c_str(), 1);
+}
 
 TEST_F(Commands, WithoutTheDesktopsOpenerTheFileManagerSaysSo) {
-  DesktopPath path(false);
+  UseDesktopPath(false);
   launch::RecordingLauncher rec;
   Box seen;
   NoteBox(&seen);
@@ -282,7 +272,7 @@ TEST_F(Commands, WithoutTheDesktopsOpenerTheFileManagerSaysSo) {
 }
 
 TEST_F(Commands, FileManagerAndMsDosStartTheWindowsProgramsWithoutSettings) {
-  DesktopPath path(true);
+  UseDesktopPath(true);
   launch::RecordingLauncher rec;
   gui::Click(Form1->filemanager);
   gui::ChooseMenuItem(Form1->Dos1);
