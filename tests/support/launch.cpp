@@ -1,7 +1,6 @@
 #include "tests/support/launch.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <sstream>
 
@@ -33,7 +32,7 @@ std::string UseRecordingDosBox(const std::string& recordFile) {
 }
 
 bool WaitForFile(const std::string& hostPath, int ms) {
-  return gui::PumpUntil([&] { return access(hostPath.c_str(), F_OK) == 0; }, ms);
+  return gui::PumpUntil([&] { return gui::FileExists(hostPath); }, ms);
 }
 
 std::vector<std::string> ReadLines(const std::string& hostPath) {
