@@ -84,9 +84,7 @@ TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
   setenv("KODRANE_ROOT", (blocker + "/kodrane").c_str(), 1);
   gui::UseTestProgramDirWithoutTips();
   std::string prog = gui::ProgramDirHost();
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  gui::WriteFile(prog + "/befehl.Dat", gui::ReadFile(std::string(medium) + "/befehl.Dat"));
+  ASSERT_TRUE(launch::CopyFromMedium("befehl.Dat", prog + "/befehl.Dat", 0644));
   EXPECT_EQ(MissingWindowsFolder(), blocker + "/kodrane");
   int before = gui::ModalsSeen();
   Box seen;
@@ -200,12 +198,7 @@ TEST_F(Commands, TheComCommandStartsComComAndNamesTmpCom) {
 }
 
 TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  std::string tool = gui::ReadFile(std::string(medium) + "/Com.Com");
-  ASSERT_FALSE(tool.empty());
-  gui::WriteFile(prog + "/Com.Com", tool);
-  chmod((prog + "/Com.Com").c_str(), 0755);
+  ASSERT_TRUE(launch::CopyFromMedium("Com.Com", prog + "/Com.Com", 0755));
   Form1->memo1->SetText("@echo off\r\necho fertig");
   Box seen;
   NoteBox(&seen);
@@ -221,10 +214,7 @@ TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
 // A refusal of Com.Com is shown with its reason, and the ~TMP.COM of an earlier run is gone, so
 // it cannot pass for the new one.
 TEST_F(Commands, TheComCommandReportsARefusalAndLeavesNoOldTmpCom) {
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  gui::WriteFile(prog + "/Com.Com", gui::ReadFile(std::string(medium) + "/Com.Com"));
-  chmod((prog + "/Com.Com").c_str(), 0755);
+  ASSERT_TRUE(launch::CopyFromMedium("Com.Com", prog + "/Com.Com", 0755));
   gui::WriteFile(prog + "/~tmp.com", "alt");
   std::string line = "echo " + std::string(90, 'x') + "\r\n";
   std::string text;

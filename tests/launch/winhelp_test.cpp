@@ -34,10 +34,7 @@
 
 namespace {
 
-std::string MorvaHlp() {
-  const char* src = getenv("KODRANE_SOURCE_DIR");
-  return std::string(src ? src : ".") + "/data/morva.hlp";
-}
+using launch::MorvaHlp;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/win/profile.h"
@@ -29,6 +30,20 @@ std::string UseRecordingDosBox(const std::string& recordFile) {
                           ".part' && mv '" + recordFile + ".part' '" + recordFile + "'\n");
   WriteProfileString("DOSBox", "Command", script.c_str());
   return script;
+}
+
+std::string MorvaHlp() {
+  const char* src = getenv("KODRANE_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/data/morva.hlp";
+}
+
+bool CopyFromMedium(const std::string& name, const std::string& targetHost, mode_t mode) {
+  const char* medium = getenv("KODRANE_MEDIUM_DIR");
+  if (!medium) return false;
+  std::string bytes = gui::ReadFile(std::string(medium) + "/" + name);
+  if (bytes.empty()) return false;
+  gui::WriteFile(targetHost, bytes);
+  return chmod(targetHost.c_str(), mode) == 0;
 }
 
 bool WaitForFile(const std::string& hostPath, int ms) {
