@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTextBlock>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,6 +62,7 @@ class DisplayLines {
   };
   void Refresh();
   void Reset();
+  void MeasureFont(const QFont& font);
   int Count(const QTextBlock& block);
   int Estimate(const QTextBlock& block);
   // Room for kerning and rounding beyond the sum of a text's advances: two of the widest
@@ -68,8 +70,8 @@ class DisplayLines {
   qreal Spare(int length) const { return 2 * maxAdvance_ + length * 0.25; }
   int WrapWords(const QString& text);
   bool WordsAgree();
-  int LaidOut(QTextLayout* layout) const;
-  int LinesOf(QTextLayout* layout) const;
+  std::unique_ptr<QTextLayout> LayoutOf(const QString& text) const;
+  int LineCountOf(QTextLayout* layout) const;
   qreal WordWidth(QStringView word, bool beforeSpace);
   qreal SpaceKern(char16_t c);
   const std::vector<qsizetype>& InnerBreaks(const QString& text, qsizetype i, qsizetype j);
