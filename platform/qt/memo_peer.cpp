@@ -139,10 +139,6 @@ void DisplayLines::MeasureFont(const QFont& font) {
   }
   for (int u = 0; u < 0x100; ++u)
     advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
-  for (int b = 0; b < 0x100; ++b) {
-    char16_t u = Cp1252ToUnicode((unsigned char)b);
-    byteAdvance_[b] = u < 0x100 ? advance_[u] : maxAdvance_;
-  }
   metrics_.emplace(metrics);
   words_.clear();
   // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
@@ -217,7 +213,7 @@ void DisplayLines::Loaded(const std::string& text) {
       continue;
     }
     ++length;
-    if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
+    if (width <= available_) width += CharWidth(b < 0x80 || b >= 0xA0 ? char16_t(b) : Cp1252ToUnicode(b));
   }
   endLine();
   if (line == edit_->document()->blockCount()) dirty_.assign(ranges.begin(), ranges.end());
@@ -240,9 +236,7 @@ int DisplayLines::Estimate(const QTextBlock& block) {
   const QString text = block.text();
   qreal width = Spare(length);
   for (QChar c : text) {
-    char16_t u = c.unicode();
-    qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
-    width += a < 0 ? available_ : a;
+    width += CharWidth(c.unicode());
     if (width > available_) break;
   }
   if (width <= available_) return 1;
