@@ -73,13 +73,8 @@ Tattribute::Tattribute(TComponent* AOwner) : TForm(AOwner) {
 
 TCheckBox* Tattribute::MakeBox(const char* name, const std::string& caption, int left, int row,
                                void (Tattribute::*handler)(TObject*)) {
-  auto* box = new TCheckBox(this);
-  box->SetName(name);
-  box->SetParent(GroupBox1);
-  box->SetBounds(left, 52 + row * 30, left < 100 ? 116 : 117, 17);
-  box->SetCaption(caption);
-  box->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-  return box;
+  return MakeLetterBox(this, GroupBox1, name, caption, left, row, 116,
+                       [this, handler](TObject* s) { (this->*handler)(s); });
 }
 
 // The left column's letters, then the right column's, each letter followed by a blank.

@@ -77,13 +77,8 @@ Tattrib::Tattrib(TComponent* AOwner) : TForm(AOwner) {
 
 TCheckBox* Tattrib::MakeBox(const char* name, const std::string& caption, int left, int row,
                             void (Tattrib::*handler)(TObject*)) {
-  auto* box = new TCheckBox(this);
-  box->SetName(name);
-  box->SetParent(GroupBox2);
-  box->SetBounds(left, 52 + row * 30, left < 100 ? 108 : 117, 17);
-  box->SetCaption(caption);
-  box->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-  return box;
+  return MakeLetterBox(this, GroupBox2, name, caption, left, row, 108,
+                       [this, handler](TObject* s) { (this->*handler)(s); });
 }
 
 // The left column's letters, then the right column's, each letter followed by a blank.

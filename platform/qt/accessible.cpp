@@ -68,11 +68,6 @@ std::string DerivedName(TControl* c, bool content) {
   return form ? form->Caption() : std::string();
 }
 
-TControl* OwnControl(const QWidget* w) {
-  QVariant v = w ? w->property("kodraneControl") : QVariant();
-  return v.isValid() ? static_cast<TControl*>(v.value<void*>()) : nullptr;
-}
-
 bool SelfPainted(const QWidget* w) { return w->metaObject() == &QWidget::staticMetaObject; }
 
 QAccessible::Role RoleOf(TControl* c) {
@@ -135,7 +130,7 @@ class RadioAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* w = qobject_cast<QWidget*>(object);
-  TControl* c = OwnControl(w);
+  TControl* c = OwnControlOf(w);
   if (!c || dynamic_cast<TForm*>(c)) return nullptr;
   if (auto* radio = qobject_cast<QRadioButton*>(w)) return new RadioAccessible(radio);
   if (qobject_cast<QTabWidget*>(w)) return new QAccessibleWidget(w, QAccessible::Pane);
@@ -145,7 +140,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }  // namespace
 
 void NameControl(QWidget* w) {
-  TControl* c = OwnControl(w);
+  TControl* c = OwnControlOf(w);
   if (!c || SelfPainted(w)) return;
   bool content = ShowsContent(w);
   bool named = !w->accessibleName().isEmpty() && !w->property(kAutoName).toBool();

@@ -79,7 +79,7 @@ class GermanFileCells : public QIdentityProxyModel {
     if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
       return QIdentityProxyModel::data(index, role);
     QModelIndex source = mapToSource(index);
-    QLocale german(QLocale::German, QLocale::Germany);
+    static const QLocale german(QLocale::German, QLocale::Germany);
     if (index.column() == 3) return german.toString(files->lastModified(source), QLocale::ShortFormat);
     if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
     return german.formattedDataSize(files->size(source));

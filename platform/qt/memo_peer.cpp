@@ -112,6 +112,9 @@ void DisplayLines::Refresh() {
   k.margin = doc->documentMargin();
   k.flags = int(option.flags());
   if (k == key_) return;
+  // What depends on the font alone is measured again only when the font changed: a window being
+  // resized changes the width many times over.
+  if (!metrics_ || !(k.font == key_.font)) MeasureFont(k.font);
   key_ = k;
   // The line width as QPlainTextDocumentLayout computes it from the view's width.
   wrap_ = k.wrapMode != QTextOption::NoWrap && k.width > 0;
@@ -120,9 +123,14 @@ void DisplayLines::Refresh() {
     extra = QFontMetrics(k.font).horizontalAdvance(QChar(0x21B5));
   available_ = k.width - 2 * k.margin - extra;
   tabStop_ = k.tabStop > 0 ? k.tabStop : 80;
+  wordsAgree_ = wrap_ && WordsAgree();
+  Reset();
+}
+
+void DisplayLines::MeasureFont(const QFont& font) {
   // The advance of every character below U+0100; other characters count as the widest of all
   // Windows-1252 characters, controls as unknown (the block is laid out).
-  QFontMetricsF metrics(k.font, edit_->viewport());
+  QFontMetricsF metrics(font, edit_->viewport());
   maxAdvance_ = 0;
   for (int b = 0x20; b < 0x100; ++b) {
     QChar c(Cp1252ToUnicode((unsigned char)b));
@@ -131,13 +139,8 @@ void DisplayLines::Refresh() {
   }
   for (int u = 0; u < 0x100; ++u)
     advance_[u] = u < 0x20 || (u >= 0x7F && u < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(u));
-  for (int b = 0; b < 0x100; ++b) {
-    char16_t u = Cp1252ToUnicode((unsigned char)b);
-    byteAdvance_[b] = u < 0x100 ? advance_[u] : maxAdvance_;
-  }
   metrics_.emplace(metrics);
   words_.clear();
-  inner_.clear();
   // (Widths of texts, which are shaped as the layout shapes them, not of single characters.)
   space_ = metrics.horizontalAdvance(QStringLiteral(" "));
   overhang_ = 0;
@@ -152,14 +155,9 @@ void DisplayLines::Refresh() {
     kernsSpace_[u] = metrics.horizontalAdvance(QString(c) + QLatin1Char(' ')) != alone + space_ ||
                      metrics.horizontalAdvance(QLatin1Char(' ') + QString(c)) != space_ + alone;
   }
-  wordsAgree_ = wrap_ && WordsAgree();
-  Reset();
 }
 
-void DisplayLines::Relaid() {
-  key_ = Key{};
-  Reset();
-}
+void DisplayLines::Relaid() { Reset(); }
 
 void DisplayLines::Reset() {
   blockCount_ = edit_->document()->blockCount();
@@ -215,7 +213,7 @@ void DisplayLines::Loaded(const std::string& text) {
       continue;
     }
     ++length;
-    if (width <= available_) width += b == '\t' ? tabStop_ : byteAdvance_[b] < 0 ? available_ : byteAdvance_[b];
+    if (width <= available_) width += CharWidth(b < 0x80 || b >= 0xA0 ? char16_t(b) : Cp1252ToUnicode(b));
   }
   endLine();
   if (line == edit_->document()->blockCount()) dirty_.assign(ranges.begin(), ranges.end());
@@ -227,8 +225,7 @@ void DisplayLines::Loaded(const std::string& text) {
 // pixel a character to spare for kerning and rounding, still fits.
 int DisplayLines::Count(const QTextBlock& block) {
   if (int lines = Estimate(block)) return lines;
-  QTextLayout layout(block);
-  return LaidOut(&layout);
+  return LineCountOf(LayoutOf(block.text()).get());
 }
 
 // Count without a layout of the block's own; 0 when only a layout can tell.
@@ -239,9 +236,7 @@ int DisplayLines::Estimate(const QTextBlock& block) {
   const QString text = block.text();
   qreal width = Spare(length);
   for (QChar c : text) {
-    char16_t u = c.unicode();
-    qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
-    width += a < 0 ? available_ : a;
+    width += CharWidth(c.unicode());
     if (width > available_) break;
   }
   if (width <= available_) return 1;
@@ -250,12 +245,14 @@ int DisplayLines::Estimate(const QTextBlock& block) {
   return block.layout()->lineCount();
 }
 
-int DisplayLines::LaidOut(QTextLayout* layout) const {
+// A text laid out as the view lays out a block: in the document's font and with its options.
+std::unique_ptr<QTextLayout> DisplayLines::LayoutOf(const QString& text) const {
+  auto layout = std::make_unique<QTextLayout>(text, edit_->document()->defaultFont(), edit_->viewport());
   layout->setTextOption(edit_->document()->defaultTextOption());
-  return LinesOf(layout);
+  return layout;
 }
 
-int DisplayLines::LinesOf(QTextLayout* layout) const {
+int DisplayLines::LineCountOf(QTextLayout* layout) const {
   layout->beginLayout();
   int lines = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -281,8 +278,7 @@ bool DisplayLines::WordsAgree() {
     int length = 150 + int(next() % 500);
     while (text.size() < length) text += words[next() % 12] + (next() % 4 ? QStringLiteral(" ") : QString());
     int lines = WrapWords(text);
-    QTextLayout layout(text, edit_->document()->defaultFont(), edit_->viewport());
-    if (lines && lines != LaidOut(&layout)) return false;
+    if (lines && lines != LineCountOf(LayoutOf(text).get())) return false;
   }
   return true;
 }
@@ -443,39 +439,27 @@ bool DisplayLines::Store(QTextBlock block, int lines) {
 // any thread (Qt shapes text there with fonts of that thread's own), so each layout is made here
 // with its text, font and options and only laid out by a helper thread.
 bool DisplayLines::LayOut(std::vector<QTextBlock>* blocks) {
-  constexpr std::size_t kSideBySide = 32;
   const std::size_t count = blocks->size();
+  std::vector<std::unique_ptr<QTextLayout>> layouts;
+  layouts.reserve(count);
+  for (const QTextBlock& block : *blocks) layouts.push_back(LayoutOf(block.text()));
   std::vector<int> lines(count);
-  if (count < kSideBySide) {
-    for (std::size_t i = 0; i < count; ++i) {
-      QTextLayout layout((*blocks)[i]);
-      lines[i] = LaidOut(&layout);
-    }
-  } else {
-    const QTextOption option = edit_->document()->defaultTextOption();
-    const QFont font = edit_->document()->defaultFont();
-    std::vector<std::unique_ptr<QTextLayout>> layouts;
-    layouts.reserve(count);
-    for (const QTextBlock& block : *blocks) {
-      layouts.push_back(std::make_unique<QTextLayout>(block.text(), font, edit_->viewport()));
-      layouts.back()->setTextOption(option);
-    }
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-      for (std::size_t i; (i = next++) < count;) lines[i] = LinesOf(layouts[i].get());
-    };
-    // The pool's threads stay a while, and with them the fonts they have opened.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = std::clamp(pool->maxThreadCount(), 1, 4) - 1;
-    QSemaphore done;
-    for (int t = 0; t < helpers; ++t)
-      pool->start([&] {
-        work();
-        done.release();
-      });
-    work();
-    done.acquire(helpers);
-  }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < count;) lines[i] = LineCountOf(layouts[i].get());
+  };
+  // A few blocks are not worth handing over. The pool's threads stay a while, and with them the
+  // fonts they have opened.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int helpers = count < 32 ? 0 : std::clamp(pool->maxThreadCount(), 1, 4) - 1;
+  QSemaphore done;
+  for (int t = 0; t < helpers; ++t)
+    pool->start([&] {
+      work();
+      done.release();
+    });
+  work();
+  done.acquire(helpers);
   bool changed = false;
   for (std::size_t i = 0; i < count; ++i) changed |= Store((*blocks)[i], lines[i]);
   blocks->clear();
@@ -751,15 +735,7 @@ int QtMemoPeer::ToPos(int offset) const {
   return std::min(offset - lo, block.position() + block.length() - 1);
 }
 
-std::string QtMemoPeer::GetText() const {
-  std::string text;
-  text.reserve(std::size_t(TextLength()));
-  WriteText([&text](const char* data, std::size_t size) {
-    text.append(data, size);
-    return true;
-  });
-  return text;
-}
+std::string QtMemoPeer::GetText() const { return AnsiOf(doc()->toRawText()); }
 
 // One copy of the document's text, handed over converted in pieces: walking the blocks costs
 // a lookup in the document's tree for each line, which on a big file is most of a save.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTextBlock>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,15 +62,22 @@ class DisplayLines {
   };
   void Refresh();
   void Reset();
+  void MeasureFont(const QFont& font);
   int Count(const QTextBlock& block);
   int Estimate(const QTextBlock& block);
   // Room for kerning and rounding beyond the sum of a text's advances: two of the widest
   // characters and a quarter pixel a character.
   qreal Spare(int length) const { return 2 * maxAdvance_ + length * 0.25; }
+  // A character's width where it is surely no wider: a tab a whole tab stop, a character above
+  // U+00FF the widest, a control the whole line (its block is laid out).
+  qreal CharWidth(char16_t u) const {
+    qreal a = u == u'\t' ? tabStop_ : u < 0x100 ? advance_[u] : maxAdvance_;
+    return a < 0 ? available_ : a;
+  }
   int WrapWords(const QString& text);
   bool WordsAgree();
-  int LaidOut(QTextLayout* layout) const;
-  int LinesOf(QTextLayout* layout) const;
+  std::unique_ptr<QTextLayout> LayoutOf(const QString& text) const;
+  int LineCountOf(QTextLayout* layout) const;
   qreal WordWidth(QStringView word, bool beforeSpace);
   qreal SpaceKern(char16_t c);
   const std::vector<qsizetype>& InnerBreaks(const QString& text, qsizetype i, qsizetype j);
@@ -87,7 +95,6 @@ class DisplayLines {
   qreal maxAdvance_ = 0;  // widest character of Windows-1252
   qreal tabStop_ = 80;
   qreal advance_[0x100] = {};  // of the characters below U+0100; -1 for controls
-  qreal byteAdvance_[0x100] = {};  // of the Windows-1252 characters
   bool changed_ = false;  // counts changed that the view has not been told of
   // Word wrap worked out from word widths: the font's space, the most a glyph reaches past its
   // advance, the characters that kern with a space (their words are laid out), known words.

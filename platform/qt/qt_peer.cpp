@@ -73,11 +73,14 @@ QFont ToQFont(const TFont& font) {
   return f;
 }
 
+TControl* OwnControlOf(const QWidget* w) {
+  QVariant v = w ? w->property(kControlProperty) : QVariant();
+  return v.isValid() ? static_cast<TControl*>(v.value<void*>()) : nullptr;
+}
+
 TControl* ControlOf(const QWidget* w) {
-  for (; w; w = w->parentWidget()) {
-    QVariant v = w->property(kControlProperty);
-    if (v.isValid()) return static_cast<TControl*>(v.value<void*>());
-  }
+  for (; w; w = w->parentWidget())
+    if (TControl* c = OwnControlOf(w)) return c;
   return nullptr;
 }
 

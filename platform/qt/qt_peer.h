@@ -22,8 +22,10 @@ void InstallGermanTranslations();
 std::string FromQ(const QString& s);
 QColor ToQColor(TColor c);
 QFont ToQFont(const TFont& font);
-// The control behind a widget made by a peer, or null.
+// The control behind a widget made by a peer (or the nearest such parent), or null.
 TControl* ControlOf(const QWidget* w);
+// The control of this widget itself, or null.
+TControl* OwnControlOf(const QWidget* w);
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
 // Windows' virtual key for a Qt key (0 when there is none).
 WORD VirtualKeyOf(int qtKey, const QString& text);

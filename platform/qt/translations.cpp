@@ -98,7 +98,8 @@ void InstallGermanTranslations() {
     if (toolkit.load(QStringLiteral("qtbase_de"), dir)) break;
   QCoreApplication::installTranslator(&toolkit);
   QCoreApplication::installTranslator(&ours);  // asked first
-  // What the toolkit formats by locale (a file list's sizes, dates and file kinds) reads German too,
-  // whatever locale the desktop runs in; the programs' own dates follow WIN.INI's [intl].
+  // What the toolkit formats by the default locale reads German too, whatever locale the desktop
+  // runs in (the file dialog's list asks the system's locale and is made German by the dialog
+  // itself); the programs' own dates follow WIN.INI's [intl].
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }

@@ -84,9 +84,7 @@ TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
   setenv("KODRANE_ROOT", (blocker + "/kodrane").c_str(), 1);
   gui::UseTestProgramDirWithoutTips();
   std::string prog = gui::ProgramDirHost();
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  gui::WriteFile(prog + "/befehl.Dat", gui::ReadFile(std::string(medium) + "/befehl.Dat"));
+  ASSERT_TRUE(launch::CopyFromMedium("befehl.Dat", prog + "/befehl.Dat", 0644));
   EXPECT_EQ(MissingWindowsFolder(), blocker + "/kodrane");
   int before = gui::ModalsSeen();
   Box seen;
@@ -111,7 +109,6 @@ TEST(UnmakeableRoot, TheEditorSaysOnceWhichFolderAndGoesOn) {
   EXPECT_EQ(help.text, ansi("Kann \"winhelp.exe\" nicht ausführen! (Enthält PATH das Windows-Verzeichnis?)\r\n\r\n"
                             "Das Verzeichnis C:\\WINDOWS gibt es nicht."));
   delete watchdog;
-  setenv("KODRANE_ROOT", (gui::TestDir() + "/root").c_str(), 1);
 }
 
 TEST_F(Commands, F2RunsTheEditorLinesWithTheTypedParametersInTheDosBox) {
@@ -201,12 +198,7 @@ TEST_F(Commands, TheComCommandStartsComComAndNamesTmpCom) {
 }
 
 TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  std::string tool = gui::ReadFile(std::string(medium) + "/Com.Com");
-  ASSERT_FALSE(tool.empty());
-  gui::WriteFile(prog + "/Com.Com", tool);
-  chmod((prog + "/Com.Com").c_str(), 0755);
+  ASSERT_TRUE(launch::CopyFromMedium("Com.Com", prog + "/Com.Com", 0755));
   Form1->memo1->SetText("@echo off\r\necho fertig");
   Box seen;
   NoteBox(&seen);
@@ -222,10 +214,7 @@ TEST_F(Commands, TheRealComComWritesTmpComBesideTheBatchFile) {
 // A refusal of Com.Com is shown with its reason, and the ~TMP.COM of an earlier run is gone, so
 // it cannot pass for the new one.
 TEST_F(Commands, TheComCommandReportsARefusalAndLeavesNoOldTmpCom) {
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  gui::WriteFile(prog + "/Com.Com", gui::ReadFile(std::string(medium) + "/Com.Com"));
-  chmod((prog + "/Com.Com").c_str(), 0755);
+  ASSERT_TRUE(launch::CopyFromMedium("Com.Com", prog + "/Com.Com", 0755));
   gui::WriteFile(prog + "/~tmp.com", "alt");
   std::string line = "echo " + std::string(90, 'x') + "\r\n";
   std::string text;
@@ -252,24 +241,15 @@ TEST_F(Commands, WithoutComComTheComCommandFails) {
 }
 
 // PATH holds only a folder of the test's own, with the desktop's opener or without it.
-class DesktopPath {
- public:
-  explicit DesktopPath(bool withOpener) {
-    const char* path = getenv("PATH");
-    saved_ = path ? path : "";
-    std::string bin = gui::TestDir() + (withOpener ? "/bin-opener" : "/bin-empty");
-    mkdir(bin.c_str(), 0755);
-    if (withOpener) launch::WriteScript(bin + "/xdg-open", "exit 0\n");
-    setenv("PATH", bin.c_str(), 1);
-  }
-  ~DesktopPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
+void UseDesktopPath(bool withOpener) {
+  std::string bin = gui::TestDir() + (withOpener ? "/bin-opener" : "/bin-empty");
+  mkdir(bin.c_str(), 0755);
+  if (withOpener) launch::WriteScript(bin + "/xdg-open", "exit 0\n");
+  setenv("PATH", bin.c_str(), 1);
+}
 
 TEST_F(Commands, WithoutTheDesktopsOpenerTheFileManagerSaysSo) {
-  DesktopPath path(false);
+  UseDesktopPath(false);
   launch::RecordingLauncher rec;
   Box seen;
   NoteBox(&seen);
@@ -282,7 +262,7 @@ TEST_F(Commands, WithoutTheDesktopsOpenerTheFileManagerSaysSo) {
 }
 
 TEST_F(Commands, FileManagerAndMsDosStartTheWindowsProgramsWithoutSettings) {
-  DesktopPath path(true);
+  UseDesktopPath(true);
   launch::RecordingLauncher rec;
   gui::Click(Form1->filemanager);
   gui::ChooseMenuItem(Form1->Dos1);

@@ -47,10 +47,7 @@ TEST(RealDosBox, RunsTheBatchFileAndTheComProgramMadeOfIt) {
   gui::UseTestProgramDir();
   std::string prog = gui::ProgramDirHost();
   gui::WriteFile(prog + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  gui::WriteFile(prog + "/Com.Com", gui::ReadFile(std::string(medium) + "/Com.Com"));
-  chmod((prog + "/Com.Com").c_str(), 0755);
+  ASSERT_TRUE(launch::CopyFromMedium("Com.Com", prog + "/Com.Com", 0755));
   CreateQuinvelWindows();
   Form1->Show();
   gui::Focus(Form1->memo1);
@@ -82,10 +79,7 @@ TEST_P(OddFolder, RunsTheTextTheComProgramAndThePromptInIt) {
   ASSERT_EQ(mkdir(prog.c_str(), 0755), 0);
   SetProgramFileName(HostToDos(prog + "/QUINVEL.EXE"));
   gui::WriteFile(prog + "/quinvel.ini", "[Main]\r\nShowTips=0\r\n");
-  const char* medium = getenv("KODRANE_MEDIUM_DIR");
-  ASSERT_NE(medium, nullptr);
-  gui::WriteFile(prog + "/Com.Com", gui::ReadFile(std::string(medium) + "/Com.Com"));
-  chmod((prog + "/Com.Com").c_str(), 0755);
+  ASSERT_TRUE(launch::CopyFromMedium("Com.Com", prog + "/Com.Com", 0755));
   // The prompt leaves DOSBox open: a wrapper adds a command that shows where it stands, then ends it.
   std::string box = gui::TestDir() + "/box.sh";
   launch::WriteScript(box, "exec dosbox \"$@\" -c 'echo prompt> PROMPT.TXT' -c exit\n");

@@ -4,17 +4,14 @@
 
 #include <QPushButton>
 #include <QTextCursor>
-#include <cstdlib>
 #include <QTextBrowser>
 
 #include "platform/winhelp/help_window.h"
 #include "tests/support/gui.h"
+#include "tests/support/launch.h"
 
 namespace {
-std::string MorvaHlp() {
-  const char* src = getenv("KODRANE_SOURCE_DIR");
-  return std::string(src ? src : ".") + "/data/morva.hlp";
-}
+using launch::MorvaHlp;
 
 TEST(HelpViewerLayout, ButtonsStayWholeAndTheTextKeepsAMargin) {
   HelpWindow window;

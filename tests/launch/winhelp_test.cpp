@@ -34,10 +34,7 @@
 
 namespace {
 
-std::string MorvaHlp() {
-  const char* src = getenv("KODRANE_SOURCE_DIR");
-  return std::string(src ? src : ".") + "/data/morva.hlp";
-}
+using launch::MorvaHlp;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -395,8 +392,6 @@ TEST_F(RealViewer, WinHelpStartsTheViewerOnceAndReusesIt) {
 // A viewer shows its window on the display it was started on: asked from another display of the
 // same user, a viewer of that display starts.
 TEST_F(RealViewer, EachDisplayHasAViewerOfItsOwn) {
-  const char* was = getenv("DISPLAY");
-  std::string before = was ? was : "";
   setenv("DISPLAY", ":71", 1);
   ASSERT_TRUE(WinHelp(nullptr, HostToDos(MorvaHlp()), HELP_CONTEXT, 3));
   std::string shown;
@@ -405,17 +400,12 @@ TEST_F(RealViewer, EachDisplayHasAViewerOfItsOwn) {
   EXPECT_FALSE(SendToHelpViewer({})) << "the viewer of display :71 answers on :72.0";
   setenv("DISPLAY", ":71", 1);
   TearDown();
-  if (was) setenv("DISPLAY", before.c_str(), 1);
-  else unsetenv("DISPLAY");
 }
 
 // A root too deep for a socket's path (at most 107 bytes) still has one viewer, reused: its socket
 // lies in the user's runtime folder.
 TEST_F(RealViewer, ADeepRootStillReusesItsViewer) {
-  std::string root = getenv("KODRANE_ROOT");
   std::string deep = gui::TestDir() + "/" + std::string(60, 'x') + "/" + std::string(60, 'y');
-  const char* wasRuntime = getenv("XDG_RUNTIME_DIR");
-  std::string before = wasRuntime ? wasRuntime : "";
   std::string runtime = gui::TestDir() + "/run";
   mkdir(runtime.c_str(), 0700);
   setenv("KODRANE_ROOT", deep.c_str(), 1);
@@ -431,9 +421,6 @@ TEST_F(RealViewer, ADeepRootStillReusesItsViewer) {
   }
   TearDown();
   EXPECT_TRUE(gui::PumpUntil([] { return !SendToHelpViewer({}); }));
-  setenv("KODRANE_ROOT", root.c_str(), 1);
-  if (wasRuntime) setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
-  else unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(RealViewer, RefusesMalformedRequestsAndGoesOnServing) {
@@ -488,7 +475,6 @@ TEST_F(RealViewer, TheHelpCommandsFindTheHelpFileInAnOddlyNamedFolder) {
   Form1->BitBtn1Click(nullptr);
   ASSERT_TRUE(Answers(&shown));
   EXPECT_EQ(shown, "echo");
-  SetProgramFileName("");
 }
 
 TEST_F(RealViewer, F1InTheEchoWizardShowsItsTopic) {

@@ -13,7 +13,4 @@ int EntryCount(const std::string& dir) {
   return n;
 }
 
-WinIniGuard::WinIniGuard() : path(DosToHost(GetWindowsDirectory() + "\\WIN.INI")), saved_(gui::ReadFile(path)) {}
-WinIniGuard::~WinIniGuard() { gui::WriteFile(path, saved_); }
-
 }  // namespace files

@@ -2,10 +2,10 @@
 // Small file helpers for the platform tests: host paths inside the test's own folder.
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/win/drives.h"
+#include "tests/support/environment.h"
 #include "tests/support/gui.h"
 
 namespace files {
@@ -13,24 +13,12 @@ namespace files {
 // A fresh, empty folder under the test folder (host path).
 inline std::string FreshDir(const std::string& name) {
   std::string dir = gui::TestDir() + "/" + name;
-  std::string cmd = "rm -rf '" + dir + "'";
-  if (std::system(cmd.c_str()) != 0) return "";
   mkdir(dir.c_str(), 0755);
+  EmptyDir(dir);
   return dir;
 }
 
 // Folder entries that are not "." or "..", to see that no temporary file stayed behind.
 int EntryCount(const std::string& dir);
-
-// Keeps WIN.INI as it was before the test.
-class WinIniGuard {
- public:
-  WinIniGuard();
-  ~WinIniGuard();
-  std::string path;
-
- private:
-  std::string saved_;
-};
 
 }  // namespace files

@@ -205,12 +205,12 @@ TEST_F(Profile, BareNameLiesInTheWindowsDirectory) {
 }
 
 TEST_F(Profile, WinIniFunctions) {
-  files::WinIniGuard guard;
   EXPECT_EQ(GetProfileString("intl", "sShortDate", ""), "dd.MM.yy");
   EXPECT_EQ(GetProfileInt("intl", "iCountry", 0), 49);
   EXPECT_TRUE(WriteProfileString("extensions", "txt", "notepad.exe ^.txt"));
   EXPECT_EQ(GetProfileString("Extensions", "TXT", ""), "notepad.exe ^.txt");
-  EXPECT_NE(gui::ReadFile(guard.path).find("[extensions]\r\ntxt=notepad.exe ^.txt\r\n"), std::string::npos);
+  std::string winIni = gui::ReadFile(DosToHost(GetWindowsDirectory() + "\\WIN.INI"));
+  EXPECT_NE(winIni.find("[extensions]\r\ntxt=notepad.exe ^.txt\r\n"), std::string::npos);
 }
 
 // ---- TIniFile

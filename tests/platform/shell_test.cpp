@@ -43,7 +43,6 @@ class Shell : public ::testing::Test {
     const char* path = getenv("PATH");
     savedPath = path ? path : "";
   }
-  void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
   std::string work, dosWork, savedPath;
 };
 

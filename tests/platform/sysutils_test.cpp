@@ -4,7 +4,6 @@
 #include "platform/win/intl.h"
 #include "platform/win/profile.h"
 #include "platform/win/text.h"
-#include "tests/platform/file_helpers.h"
 
 TEST(SysUtils, StrToIntCases) {
   struct Case {
@@ -100,8 +99,6 @@ class RegionalText : public ::testing::Test {
   void SetUp() override {
     SetClock([] { return EncodeDate(2026, 12, 26) + EncodeTime(10, 5, 3, 0); });
   }
-  void TearDown() override { SetClock(nullptr); }
-  files::WinIniGuard winIni;
 };
 
 TEST_F(RegionalText, GermanDefaults) {

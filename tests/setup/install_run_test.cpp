@@ -16,6 +16,7 @@
 
 #include "platform/win/text.h"
 #include "tests/setup/setup_fixture.h"
+#include "tests/support/launch.h"
 
 using setup::Form1;
 using setup::Form3;
@@ -381,7 +382,7 @@ int RunTool(const QString& program, const QStringList& args, std::string* output
 // desktop starts it and returns at once, so on a busy machine it may take a while to get there.
 std::string WhatItRecorded(const std::string& program) {
   std::string file = program + ".lief";
-  for (int i = 0; i < 2400 && access(file.c_str(), F_OK) != 0; ++i) usleep(25000);
+  launch::WaitForFile(file, 60000);
   std::string recorded;
   ReadHostFile(file, &recorded);
   unlink(file.c_str());

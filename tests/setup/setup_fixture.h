@@ -14,7 +14,6 @@
 #include "setup/install.h"
 #include "setup/installer.h"
 #include "setup/welcome.h"
-#include "tests/support/environment.h"
 #include "tests/support/gui.h"
 
 struct MediumFile {
@@ -36,7 +35,6 @@ class SetupTest : public ::testing::Test {
     EnsureWindowsInstallation();
     sourceHost = gui::TestDir() + "/medium";
     mkdir(sourceHost.c_str(), 0755);
-    EmptyDir(sourceHost);
     SetProgramFileName(HostToDos(sourceHost) + "\\SETUP.EXE");
     SetDdeService("ProgMan", [this](const std::string&, const std::string& command) {
       commands.push_back(command);

@@ -1,8 +1,8 @@
 #include "tests/support/launch.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/win/profile.h"
@@ -32,8 +32,22 @@ std::string UseRecordingDosBox(const std::string& recordFile) {
   return script;
 }
 
+std::string MorvaHlp() {
+  const char* src = getenv("KODRANE_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/data/morva.hlp";
+}
+
+bool CopyFromMedium(const std::string& name, const std::string& targetHost, mode_t mode) {
+  const char* medium = getenv("KODRANE_MEDIUM_DIR");
+  if (!medium) return false;
+  std::string bytes = gui::ReadFile(std::string(medium) + "/" + name);
+  if (bytes.empty()) return false;
+  gui::WriteFile(targetHost, bytes);
+  return chmod(targetHost.c_str(), mode) == 0;
+}
+
 bool WaitForFile(const std::string& hostPath, int ms) {
-  return gui::PumpUntil([&] { return access(hostPath.c_str(), F_OK) == 0; }, ms);
+  return gui::PumpUntil([&] { return gui::FileExists(hostPath); }, ms);
 }
 
 std::vector<std::string> ReadLines(const std::string& hostPath) {

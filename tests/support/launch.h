@@ -1,6 +1,8 @@
 #pragma once
 // What the tests of starting programs share: a recorder in place of the process launcher, a
 // recording DOS-box stand-in script, and waiting for files that started programs write.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ void WriteScript(const std::string& hostPath, const std::string& body);
 // Makes WIN.INI [DOSBox] Command= a script that writes its working directory and then each of
 // its arguments, one a line, to recordFile. Returns the script's host path.
 std::string UseRecordingDosBox(const std::string& recordFile);
+// The help file the programs are shipped with (host path).
+std::string MorvaHlp();
+// Copies a file of the installation medium to targetHost with these rights; false when the
+// medium's file cannot be read or is empty.
+bool CopyFromMedium(const std::string& name, const std::string& targetHost, mode_t mode);
 // Waits up to ms for the file to exist (and, for recordings, to be complete).
 bool WaitForFile(const std::string& hostPath, int ms = 15000);
 std::vector<std::string> ReadLines(const std::string& hostPath);
