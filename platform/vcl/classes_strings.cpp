@@ -40,27 +40,32 @@ std::size_t TextEnd(const std::string& dosName, const std::string& bytes) {
   return end;
 }
 
+// Hands each line of the document to take, without its line break (CR LF, lone CR or lone LF); a
+// last line without one counts too. A line over kBlock bytes throws, before the caller has kept any.
+template <class Take>
+void ForEachDocumentLine(const std::string& dosName, Take take) {
+  std::string bytes = ReadDocument(dosName);
+  std::size_t end = TextEnd(dosName, bytes);
+  std::size_t start = 0;
+  while (start < end) {
+    std::size_t br = std::min(bytes.find_first_of("\r\n", start), end);
+    if (br - start > kBlock) throw EInOutError(SLineTooLong());
+    take(bytes.data() + start, br - start);
+    start = br + (br + 1 < end && bytes[br] == '\r' && bytes[br + 1] == '\n' ? 2 : 1);
+  }
+}
+
+std::vector<std::string> LoadDocumentLines(const std::string& dosName) {
+  std::vector<std::string> lines;
+  ForEachDocumentLine(dosName, [&lines](const char* line, std::size_t size) { lines.emplace_back(line, size); });
+  return lines;
+}
+
 }  // namespace
 
 std::string LoadDocumentText(const std::string& dosName) {
-  std::string bytes = ReadDocument(dosName);
-  std::size_t end = TextEnd(dosName, bytes);
   std::string text;
-  text.reserve(end + end / 16 + 2);
-  std::size_t lineLength = 0;
-  for (std::size_t i = 0; i < end; ++i) {
-    char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      text += "\r\n";
-      if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
-      lineLength = 0;
-    } else if (++lineLength > kBlock) {
-      throw EInOutError(SLineTooLong());
-    } else {
-      text += c;
-    }
-  }
-  if (lineLength > 0) text += "\r\n";
+  ForEachDocumentLine(dosName, [&text](const char* line, std::size_t size) { text.append(line, size).append("\r\n"); });
   return text;
 }
 
@@ -148,7 +153,7 @@ std::vector<std::string> TStrings::GetLines() const {
   return lines;
 }
 
-void TStrings::LoadFromFile(const std::string& dosName) { SetLines(SplitLines(LoadDocumentText(dosName))); }
+void TStrings::LoadFromFile(const std::string& dosName) { SetLines(LoadDocumentLines(dosName)); }
 
 void TStrings::SaveToFile(const std::string& dosName) const { WriteDocument(dosName, Text()); }
 
