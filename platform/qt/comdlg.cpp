@@ -171,10 +171,7 @@ class FileDialog : public QFileDialog {
 
   void SetDrives() {
     QList<QUrl> drives;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      std::string root = DriveRoot(letter);
-      if (!root.empty()) drives << QUrl::fromLocalFile(HostQ(root));
-    }
+    for (const auto& drive : DriveRoots()) drives << QUrl::fromLocalFile(HostQ(drive.second));
     setSidebarUrls(drives);
   }
 

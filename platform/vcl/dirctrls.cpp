@@ -1,6 +1,7 @@
 #include "platform/vcl/dirctrls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -131,8 +132,8 @@ TDriveComboBox::TDriveComboBox(TComponent* AOwner) : TComboBox(AOwner) {
 
 void TDriveComboBox::ReadDrives() {
   Items().Clear();
-  for (char c = 'a'; c <= 'z'; ++c)
-    if (!DriveRoot(c).empty()) Items().Add(std::string(1, c) + ":");
+  for (const auto& drive : DriveRoots())
+    Items().Add(std::string(1, char(std::tolower(static_cast<unsigned char>(drive.first)))) + ":");
 }
 
 void TDriveComboBox::SetDrive(char letter) {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdint>
 #include <map>
 
 #include "platform/win/drives.h"
@@ -76,21 +75,8 @@ std::vector<std::string> HostComponents(const std::string& rest) {
   return parts;
 }
 
-bool Under(const std::string& path, const std::string& root) {
-  if (root == "/") return !path.empty() && path[0] == '/';
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                          path[root.size()] == '/');
-}
-
-// A stable made-up name for the link to a folder (FNV-1a of its path).
-std::string LinkName(const std::string& hostDir) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : hostDir) h = (h ^ c) * 1099511628211ull;
-  static const char hex[] = "0123456789abcdef";
-  std::string out = "dir-";
-  for (int shift = 60; shift >= 0; shift -= 4) out += hex[(h >> shift) & 15];
-  return out;
-}
+// A stable made-up name for the link to a folder.
+std::string LinkName(const std::string& hostDir) { return "dir-" + HashHex(hostDir); }
 
 // The mounts of one start: the platform's drives under DOSBox's letters, and folders that need a
 // drive of their own.
@@ -111,7 +97,7 @@ class Mounts {
   std::string Folder(const std::string& hostDir) {
     char best = 0;
     for (auto& [letter, root] : roots_)
-      if (letters_.count(letter) && Under(hostDir, root) && (!best || root.size() > roots_[best].size())) best = letter;
+      if (letters_.count(letter) && UnderRoot(hostDir, root) && (!best || root.size() > roots_[best].size())) best = letter;
     if (best) {
       std::string root = roots_[best];
       std::vector<std::string> parts = HostComponents(hostDir.substr(root == "/" ? 0 : root.size()));
@@ -256,11 +242,7 @@ DosBoxStart PlanDosBox(DosProgram kind, const std::map<char, std::string>& drive
 
 DosBoxStart DosBoxArguments(DosProgram kind, const std::string& hostProgram, const std::string& params,
                             const std::string& hostWorkDir) {
-  std::map<char, std::string> roots;
-  for (char l = 'A'; l <= 'Z'; ++l) {
-    std::string root = DriveRoot(l);
-    if (!root.empty()) roots[l] = root;
-  }
+  std::map<char, std::string> roots = DriveRoots();
   std::string workDir = Real(hostWorkDir.empty() ? HostCurrentDir() : hostWorkDir);
   std::string program = hostProgram.empty() ? "" : Real(DirOf(hostProgram)) + "/" +
                                                        hostProgram.substr(hostProgram.find_last_of('/') + 1);

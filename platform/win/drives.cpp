@@ -242,12 +242,6 @@ std::string CanonicalHost(const std::string& path) {
   return real;
 }
 
-bool UnderRoot(const std::string& path, const std::string& root) {
-  if (root == "/") return true;
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                          path[root.size()] == '/');
-}
-
 char CurrentDrive() {
   std::string cur = HostToDos(HostCurrentDir());
   return cur.empty() ? 0 : cur[0];
@@ -289,25 +283,35 @@ void ResetWindowsInstallation() {
 
 unsigned WindowsInstallationResets() { return g_resets; }
 
+bool UnderRoot(const std::string& path, const std::string& root) {
+  if (root == "/") return !path.empty() && path[0] == '/';
+  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                          path[root.size()] == '/');
+}
+
 std::string MissingWindowsFolder() {
   EnsureWindowsInstallation();
   return g_missingFolder;
 }
 
 namespace {
-// The drives: the links of dosdevices, or, when that folder cannot be made, the two it would
-// start with, so that the host's files stay reachable as Z:.
+// Without dosdevices the drives are the two it would start with, so that the host's files stay
+// reachable as Z:.
+std::vector<std::pair<char, std::string>> FallbackDrives(const std::string& root) {
+  std::vector<std::pair<char, std::string>> drives;
+  std::string c = RealPath(Join(root, "drive_c"));
+  if (!c.empty() && IsDir(c)) drives.emplace_back('C', c);
+  drives.emplace_back('Z', "/");
+  return drives;
+}
+
+// The drives: the links of dosdevices, by letter, the lower-case link of a letter before an
+// upper-case one.
 std::vector<std::pair<char, std::string>> DriveLinks() {
   EnsureWindowsInstallation();
   std::string root = KodraneRoot();
   std::string dev = Join(root, "dosdevices");
-  std::vector<std::pair<char, std::string>> drives;
-  if (!IsDir(dev)) {
-    std::string c = RealPath(Join(root, "drive_c"));
-    if (!c.empty() && IsDir(c)) drives.emplace_back('C', c);
-    drives.emplace_back('Z', "/");
-    return drives;
-  }
+  if (!IsDir(dev)) return FallbackDrives(root);
   std::vector<std::string> links;
   if (DIR* dir = opendir(dev.c_str())) {
     while (dirent* e = readdir(dir)) {
@@ -316,11 +320,11 @@ std::vector<std::pair<char, std::string>> DriveLinks() {
     }
     closedir(dir);
   }
-  // By letter, the lower-case link of a letter before an upper-case one.
   std::sort(links.begin(), links.end(), [](const std::string& a, const std::string& b) {
     char la = char(std::tolower(static_cast<unsigned char>(a[0]))), lb = char(std::tolower(static_cast<unsigned char>(b[0])));
     return la != lb ? la < lb : a[0] > b[0];
   });
+  std::vector<std::pair<char, std::string>> drives;
   for (const std::string& l : links) {
     std::string target = RealPath(Join(dev, l));
     if (!target.empty() && IsDir(target))
@@ -331,11 +335,28 @@ std::vector<std::pair<char, std::string>> DriveLinks() {
 }  // namespace
 
 std::string DriveRoot(char letter) {
+  char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   if (upper < 'A' || upper > 'Z') return "";
-  for (const auto& [drive, root] : DriveLinks())
-    if (drive == upper) return root;
+  EnsureWindowsInstallation();
+  std::string root = KodraneRoot();
+  std::string dev = Join(root, "dosdevices");
+  if (!IsDir(dev)) {
+    for (const auto& [drive, target] : FallbackDrives(root))
+      if (drive == upper) return target;
+    return "";
+  }
+  for (char l : {lower, upper}) {
+    std::string target = RealPath(Join(dev, std::string(1, l) + ":"));
+    if (!target.empty() && IsDir(target)) return target;
+  }
   return "";
+}
+
+std::map<char, std::string> DriveRoots() {
+  std::map<char, std::string> roots;
+  for (const auto& [drive, root] : DriveLinks()) roots.emplace(drive, root);
+  return roots;
 }
 
 std::string DosToHost(const std::string& dosPath) {

@@ -3,6 +3,7 @@
 // the translation between DOS paths (Windows-1252, '\', case-insensitive) and host paths (UTF-8).
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 
 // $KODRANE_ROOT, else ${XDG_DATA_HOME:-$HOME/.local/share}/kodrane.
@@ -22,10 +23,15 @@ std::string MissingWindowsFolder();
 
 // The host folder that drive letter stands for; "" when the drive has no (working) link.
 std::string DriveRoot(char letter);
+// Every drive with a working link, by upper-case letter, each with the root DriveRoot gives it:
+// one reading of dosdevices for a caller that wants them all.
+std::map<char, std::string> DriveRoots();
 // A relative DOS path resolves against the current directory; each component is matched without
 // regard to case against what exists (an exact match first); components that do not exist keep
 // their spelling. "" for a drive without a link.
 std::string DosToHost(const std::string& dosPath);
+// Whether the absolute host path is root itself or lies below it, whole components compared.
+bool UnderRoot(const std::string& path, const std::string& root);
 // The DOS form of a host path under the drive with the longest root that contains it; "" when no
 // drive does.
 std::string HostToDos(const std::string& hostPath);

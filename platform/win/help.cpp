@@ -7,8 +7,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -160,11 +158,7 @@ std::string HelpViewerSocket() {
   if (path.size() < sizeof(sockaddr_un::sun_path) || !runtime || !*runtime) return path;
   // A socket's path holds at most 107 bytes: a deeper root's socket lies in the user's runtime
   // folder, named after the root.
-  std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : KodraneRoot()) hash = (hash ^ c) * 1099511628211ull;
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::string(runtime) + "/kodrane-" + hex + "-" + name;
+  return std::string(runtime) + "/kodrane-" + HashHex(KodraneRoot()) + "-" + name;
 }
 
 bool SendToHelpViewer(const std::vector<std::string>& args, std::string* shown) {

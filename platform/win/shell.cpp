@@ -314,8 +314,8 @@ const char kWinFile[] =
 // The platform's own WINFILE.EXE needs the desktop's opener, which it could only miss once it runs
 // on its own: the shell looks for it before it starts it.
 bool IsOwnFileManager(const std::string& host) {
-  std::string bytes;
-  return ReadHostFile(host, &bytes) && bytes == kWinFile;
+  std::string bytes;  // a larger program is refused by its size, unread
+  return ReadRegularFile(host, &bytes, sizeof kWinFile - 1) == FileRead::Ok && bytes == kWinFile;
 }
 
 const char kDosPrompt[] =

@@ -1,5 +1,6 @@
 #include "platform/win/text.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/win/codepage.h"
@@ -58,6 +59,15 @@ bool AllCrLf(const std::string& text) {
 }
 
 }  // namespace
+
+std::string HashHex(const std::string& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (int shift = 60; shift >= 0; shift -= 4) out += hex[(h >> shift) & 15];
+  return out;
+}
 
 std::string WithCrLf(std::string text) {
   if (AllCrLf(text)) return text;

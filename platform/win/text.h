@@ -19,6 +19,9 @@ std::string Utf16ToAnsi(const std::u16string& text);
 std::string AnsiToOem(const std::string& text);
 std::string OemToAnsi(const std::string& text);
 
+// A stable made-up name for the bytes: their 64-bit FNV-1a hash as 16 lower-case hex digits.
+std::string HashHex(const std::string& bytes);
+
 // The text with every line break as CR LF: a CR LF, a lone CR and a lone LF each become CR LF.
 std::string WithCrLf(std::string text);
 

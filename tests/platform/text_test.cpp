@@ -91,3 +91,10 @@ TEST(Text, CaseOver1252Letters) {
   EXPECT_EQ(CompareText("ab", "AB"), 0);
   EXPECT_LT(CompareText("ab", "abc"), 0);
 }
+
+// Link and socket names are made from this hash, so a name once made must come out the same.
+TEST(Text, HashHexIsFnv1a64) {
+  EXPECT_EQ(HashHex(""), "cbf29ce484222325");
+  EXPECT_EQ(HashHex("a"), "af63dc4c8601ec8c");
+  EXPECT_EQ(HashHex("foobar"), "85944171f73967e8");
+}
