@@ -72,6 +72,8 @@ class TStringList : public TStrings {
   int IndexOf(const std::string& s) const override;
   void BeginUpdate() override { ++updating_; }
   void EndUpdate() override;
+  // Between BeginUpdate and EndUpdate: OnChange waits for the end.
+  bool Updating() const { return updating_ > 0; }
 
   bool Sorted() const { return sorted_; }
   void SetSorted(bool v);

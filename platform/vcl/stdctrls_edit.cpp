@@ -116,7 +116,9 @@ void TComboBoxStrings::OneItem(F change) {
   single_ = false;
 }
 
+// While the list is updated as a whole the items are only kept: EndUpdate sends the list once.
 int TComboBoxStrings::Add(const std::string& s) {
+  if (Updating()) return TStringList::Add(s);
   if (!Sorted()) {
     int at = Count();
     Insert(at, s);
@@ -129,16 +131,19 @@ int TComboBoxStrings::Add(const std::string& s) {
 }
 
 void TComboBoxStrings::Insert(int index, const std::string& s) {
+  if (Updating()) return TStringList::Insert(index, s);
   OneItem([&] { TStringList::Insert(index, s); });
   combo_->ItemInserted(index, s);
 }
 
 void TComboBoxStrings::Put(int index, const std::string& s) {
+  if (Updating()) return TStringList::Put(index, s);
   OneItem([&] { TStringList::Put(index, s); });
   combo_->ItemPut(index, s);
 }
 
 void TComboBoxStrings::Delete(int index) {
+  if (Updating()) return TStringList::Delete(index);
   OneItem([&] { TStringList::Delete(index); });
   combo_->ItemDeleted(index);
 }

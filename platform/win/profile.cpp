@@ -136,22 +136,23 @@ void IndexKeys(CachedFile& c) {
   }
 }
 
-// The host file of a full DOS name that was read last, kept while the folder that holds it is
-// unchanged (a file added to it could match the name better). Relative names depend on the
-// current directory and are resolved every time.
+// The host file of a full DOS name that was read last, kept while the installation and the folder
+// that holds the file are unchanged (a file added to it could match the name better). Relative
+// names depend on the current directory and are resolved every time.
 std::string ReadingHostFile(const std::string& file) {
-  static std::string dos, host;
+  static std::string kept, host;
   static struct stat folder {};
   bool full = file.size() > 2 && file[1] == ':' && file[2] == '\\';
   if (!full) return HostFile(file);
+  std::string key = file + '\0' + KodraneRoot() + '\0' + std::to_string(WindowsInstallationResets());
   std::size_t slash = host.rfind('/');
   struct stat now;
-  if (file == dos && slash != npos && stat(host.substr(0, slash + 1).c_str(), &now) == 0 && SameFile(now, folder))
+  if (key == kept && slash != npos && stat(host.substr(0, slash + 1).c_str(), &now) == 0 && SameFile(now, folder))
     return host;
-  dos = file;
+  kept = key;
   host = HostFile(file);
   slash = host.rfind('/');
-  if (slash == npos || stat(host.substr(0, slash + 1).c_str(), &folder) != 0) dos.clear();
+  if (slash == npos || stat(host.substr(0, slash + 1).c_str(), &folder) != 0) kept.clear();
   return host;
 }
 

@@ -328,3 +328,16 @@ TEST_F(Profile, KeptNameFindsAFileAddedToItsFolder) {
   utime((dir + "/Test.ini").c_str(), &old);
   EXPECT_EQ(GetPrivateProfileString("Main", "FontName", "", mixed), "Times");
 }
+
+// The same DOS name is another file once the installation lies elsewhere.
+TEST_F(Profile, AFullNameIsFoundAgainUnderAnotherRoot) {
+  const std::string name = "C:\\WINDOWS\\ROOTS.INI";
+  std::string seen;
+  for (const char* which : {"A", "B"}) {
+    setenv("KODRANE_ROOT", (dir + "/" + which).c_str(), 1);
+    EnsureWindowsInstallation();
+    gui::WriteFile(DosToHost(name), "[Main]\r\nk="s + which + "\r\n");
+    seen += GetPrivateProfileString("Main", "k", "-", name);
+  }
+  EXPECT_EQ(seen, "AB");
+}

@@ -2,6 +2,9 @@
 // through their widgets as a user drives them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QComboBox>
+
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/spin.h"
@@ -290,6 +293,26 @@ TEST_F(Combo, TextAndItemsSetByTheProgramShowWithoutEvents) {
   EXPECT_EQ(combo->ItemIndex(), -1);
   EXPECT_EQ(gui::NativeItems(combo), "");
   EXPECT_EQ(gui::NativeText(combo), "");
+}
+
+// A list set as a whole reaches the widget once, not item by item and then again.
+TEST_F(Combo, AListSetAsAWholeReachesTheWidgetOnce) {
+  Show(first);
+  auto* box = qobject_cast<QComboBox*>(gui::WidgetOf(combo));
+  ASSERT_NE(box, nullptr);
+  int rows = 0;
+  QObject::connect(box->model(), &QAbstractItemModel::rowsInserted,
+                   [&](const QModelIndex&, int from, int to) { rows += to - from + 1; });
+  combo->Items().SetText("a\nb\nc\n");
+  EXPECT_EQ(rows, 3);
+  TStringList more;
+  more.SetText("d\ne\n");
+  combo->Items().AddStrings(more);
+  EXPECT_EQ(rows, 3 + 5);
+  EXPECT_EQ(gui::NativeItems(combo), "a|b|c|d|e");
+  combo->Items().Add("f");  // one item alone is sent alone
+  EXPECT_EQ(rows, 3 + 5 + 1);
+  EXPECT_EQ(gui::NativeItems(combo), "a|b|c|d|e|f");
 }
 
 TEST_F(Combo, DropDownListTextIsOneOfItsItems) {
