@@ -9,6 +9,7 @@
 
 #include "fuzz/support.h"
 #include "platform/win/progman.h"
+#include "platform/win/text.h"
 
 namespace {
 

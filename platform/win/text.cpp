@@ -102,6 +102,18 @@ std::string AnsiToUtf8(const std::string& text) {
   return out;
 }
 
+bool IsUtf8(const std::string& bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > bytes.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2) return false;
+    i += n;
+  }
+  return true;
+}
+
 std::u16string AnsiToUtf16(const std::string& text) {
   std::u16string out;
   out.reserve(text.size());

@@ -9,6 +9,8 @@ std::string ansi(const char* utf8);
 std::string ansi(const std::string& utf8);
 std::string Utf8ToAnsi(const std::string& utf8);
 std::string AnsiToUtf8(const std::string& text);
+// True when every lead byte is followed by as many continuation bytes as it announces.
+bool IsUtf8(const std::string& bytes);
 std::u16string AnsiToUtf16(const std::string& text);
 std::string Utf16ToAnsi(const std::u16string& text);
 

@@ -19,18 +19,6 @@ std::string TrimBlanks(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-bool ValidUtf8(const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 9;
-    if (n == 9 || i + n >= s.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 std::string Escape(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -268,7 +256,7 @@ bool LoadHelpFile(const std::string& hostPath, HelpFile* file, std::string* erro
   std::stringstream s;
   s << f.rdbuf();
   std::string text = s.str();
-  if (!ValidUtf8(text)) text = AnsiToUtf8(text);
+  if (!IsUtf8(text)) text = AnsiToUtf8(text);
   return ParseHelpFile(text, file, error);
 }
 

@@ -93,16 +93,21 @@ start_program() {
   PIDS+=($PROGRAM_PID)
 }
 
-# wait_for SECONDS WHAT COMMAND...: runs the command until it succeeds; fails with WHAT when it
-# has not within SECONDS.
-wait_for() {
-  local secs=$1 what=$2
-  shift 2
+# retry SECONDS COMMAND...: runs the command until it succeeds; false when it has not within SECONDS.
+retry() {
+  local secs=$1
+  shift
   for _ in $(seq $((secs * 10))); do
     "$@" && return 0
     sleep 0.1
   done
-  fail "$what"
+  return 1
+}
+# wait_for SECONDS WHAT COMMAND...: as retry, failing with WHAT.
+wait_for() {
+  local secs=$1 what=$2
+  shift 2
+  retry "$secs" "$@" || fail "$what"
 }
 
 # wait_window TITLE [SECONDS] [OTHER_THAN]: the id of the visible window with exactly that title
@@ -149,11 +154,9 @@ close_tips() {
 # What the running program shows, read through AT-SPI.
 ui_text() { /usr/bin/python3 "$ATSPI" text "$1"; }
 holds_text() { [ "$(ui_text "$1")" = "$2" ]; }
-# wait_text PROGRAM TEXT: the program's editor holds exactly TEXT.
-wait_text() {
-  for _ in $(seq 50); do holds_text "$1" "$2" && return 0; sleep 0.1; done
-  fail "the editor does not hold '$2' but '$(ui_text "$1")'"
-}
+# wait_text PROGRAM TEXT: the program's editor holds exactly TEXT; the failure names what it
+# holds at the end.
+wait_text() { retry 5 holds_text "$1" "$2" || fail "the editor does not hold '$2' but '$(ui_text "$1")'"; }
 ui_alltext() { /usr/bin/python3 "$ATSPI" alltext "$1"; }
 ui_count() { /usr/bin/python3 "$ATSPI" count "$1" "$2"; }
 ui_showing() { /usr/bin/python3 "$ATSPI" showing "$1" "$2"; }

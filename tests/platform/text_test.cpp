@@ -23,6 +23,24 @@ TEST(Text, EveryAnsiByteSurvivesUtf8AndUtf16) {
   EXPECT_EQ(Utf16ToAnsi(u"a\U0001F600b\u4E2D"), "a?b?");
 }
 
+TEST(Text, IsUtf8ChecksEachSequenceIsWhole) {
+  struct Case {
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"plain ASCII", true},
+      {"Ge\xC3\xA4ndert \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+      {"Ge\xE4ndert", false},     // a 1252 text
+      {"x\xC3", false},           // cut at the end
+      {"\xE2\x82", false},       // cut three-byte sequence
+      {"\x80", false},            // a continuation byte without a lead
+      {"\xC3\x41", false},       // a lead followed by a plain byte
+      {"\xF8\x88\x80\x80\x80", false},  // five-byte leads are none
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
+}
+
 TEST(Text, OemConversionKeepsCharactersThat850Has) {
   // German letters and the Latin-1 range all exist in code page 850.
   std::string kept = ansi("ÄÖÜäöüß µ§°²½ ¿¡ ÿ ƒ Øø ©®");
